@@ -8,7 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Definition structs are filled in part on purpose, hence no warning for the members left out.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off -fno-math-errno)
+# Vectors start at zero. That makes g++ take them for costly to copy in a loop, which they are not.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_CXX17)
+add_compile_options(-Wno-range-loop-construct)
 
 if(SEREVO_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)

@@ -18,7 +18,7 @@ Colour Colour::deeper(float amount) const {
 }
 
 Vec3 Colour::linear() const {
-    return glm::pow(glm::max(Vec3{r, g, b}, 0.0f), Vec3{2.2f});
+    return Vec3{r, g, b} * Vec3{r, g, b};
 }
 
 Colour hsv(float hue, float saturation, float value) {

@@ -21,6 +21,7 @@ struct Colour {
     /// Darker and more saturated, as shade should be; never grey.
     Colour deeper(float amount) const;
     Vec4 vector() const { return {r, g, b, a}; }
+    /// By squaring, as the shaders do.
     Vec3 linear() const;
 
     constexpr Colour operator*(Colour other) const {

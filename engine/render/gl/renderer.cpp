@@ -1,0 +1,113 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/platform/screen.hpp"
+#include "engine/render/gl/painter.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int multisamples = 4;
+
+void clear(Colour colour) {
+    glClearColor(colour.r, colour.g, colour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+const gl::Target& sized(std::optional<gl::Target>& target, IVec2 size, int samples) {
+    glActiveTexture(GL_TEXTURE0);
+    if (!target || target->size() != size) target.emplace(size, samples);
+    return *target;
+}
+
+}  // namespace
+
+/// Shadow map, then the camera's view (multisampled only when it has meshes), its image effect,
+/// and the overlay.
+class Renderer::Passes {
+public:
+    void draw(const DrawList& list) {
+        painter.begin_frame(list);
+        const gl::Target& finished = sized(picture, list.pixels, 0);
+        const gl::Target& view = list.image_effect ? sized(unfiltered_, list.pixels, 0) : finished;
+        if (list.has_meshes()) {
+            const gl::Target& smooth = sized(multisampled_, list.pixels, multisamples);
+            glEnable(GL_DEPTH_TEST);
+            draw_shadows(list);
+            draw_view(list, smooth);
+            glDisable(GL_DEPTH_TEST);
+            smooth.copy_to(view);
+        } else {
+            draw_view(list, view);
+        }
+        finished.bind();
+        if (list.image_effect) painter.draw_image_effect(*list.image_effect, view);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        painter.draw_blended(list, list.overlay);
+    }
+
+    gl::Painter painter;
+    std::optional<gl::Target> picture;
+    std::uint64_t drawn_fingerprint = 0;
+
+private:
+    void draw_shadows(const DrawList& list) {
+        if (list.lighting.shadow_reach == 0) return;
+        glActiveTexture(GL_TEXTURE0 + gl::Painter::shadow_unit);
+        if (!shadow_map_) shadow_map_.emplace();  // it stays bound to its unit from here on
+        const std::uint64_t fingerprint = list.shadow_fingerprint();
+        if (std::exchange(shadow_fingerprint_, fingerprint) == fingerprint) return;
+        shadow_map_->bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        painter.draw_shadow_casters(list);
+    }
+
+    void draw_view(const DrawList& list, const gl::Target& target) {
+        target.bind();
+        clear(list.clear_colour);
+        painter.draw_opaque(list);
+        painter.draw_blended(list, list.blended);
+    }
+
+    std::optional<gl::Target> multisampled_;
+    std::optional<gl::Target> unfiltered_;
+    std::optional<gl::ShadowMap> shadow_map_;
+    std::uint64_t shadow_fingerprint_ = 0;
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::draw(bool even_if_unchanged) {
+    const DrawList list = collect_draw_list();
+    const std::uint64_t fingerprint = list.fingerprint();
+    if (std::exchange(passes_->drawn_fingerprint, fingerprint) == fingerprint && !even_if_unchanged)
+        return false;
+    passes_->draw(list);
+    return true;
+}
+
+void Renderer::present() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (screen().margin() != IVec2{}) clear(palette::ink);
+    if (passes_->picture) passes_->picture->copy_to(0, screen().margin());
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+Bitmap Renderer::screenshot() {
+    draw();
+    Bitmap shot(passes_->picture->size());
+    passes_->picture->bind();
+    glReadPixels(0, 0, shot.width(), shot.height(), GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels().data());
+    for (Pixel& pixel : shot.pixels()) pixel.a = 255;
+    return shot;
+}
+
+int Renderer::draw_calls() const {
+    return passes_->painter.draw_calls();
+}
+
+}  // namespace engine
