@@ -1,0 +1,120 @@
+#pragma once
+
+#include <map>
+
+#include "engine/animation/clip.hpp"
+#include "engine/scene/behaviour.hpp"
+
+namespace engine {
+
+struct Condition {
+    enum class Test { Equals, Above, Below, Triggered };
+
+    std::string parameter;
+    Test test;
+    float value = 0;
+};
+
+namespace when {
+inline Condition is_true(std::string name) {
+    return {std::move(name), Condition::Test::Equals, 1};
+}
+inline Condition is_false(std::string name) {
+    return {std::move(name), Condition::Test::Equals, 0};
+}
+inline Condition equals(std::string name, int value) {
+    return {std::move(name), Condition::Test::Equals, static_cast<float>(value)};
+}
+inline Condition above(std::string name, float value) {
+    return {std::move(name), Condition::Test::Above, value};
+}
+inline Condition below(std::string name, float value) {
+    return {std::move(name), Condition::Test::Below, value};
+}
+inline Condition triggered(std::string name) {
+    return {std::move(name), Condition::Test::Triggered};
+}
+}  // namespace when
+
+struct Transition {
+    /// Empty: from any state.
+    std::string from;
+    std::string to;
+    std::vector<Condition> conditions;
+    /// Waits until the clip has played through. Implied when there are no conditions.
+    bool after_clip = false;
+    float blend_seconds = 0;
+};
+
+/// A state machine over clips. The first state is where it starts. Disabling it freezes the pose;
+/// reactivating its object restarts it.
+class Animator : public Behaviour {
+public:
+    Animator() = default;
+    /// With one state, "Default".
+    explicit Animator(Clip only_clip) { add_state("Default", std::move(only_clip)); }
+
+    float speed = 1;
+    bool real_time = false;
+
+    Animator& add_state(std::string name, Clip clip, float state_speed = 1);
+    Animator& add_transition(Transition transition);
+
+    void set_bool(const std::string& name, bool value) { parameters_[name] = value; }
+    void set_int(const std::string& name, int value) { parameters_[name] = static_cast<float>(value); }
+    void set_float(const std::string& name, float value) { parameters_[name] = value; }
+    /// Stays set until a transition uses it.
+    void set_trigger(const std::string& name) { set_bool(name, true); }
+    bool get_bool(const std::string& name) const { return get_float(name) != 0; }
+    float get_float(const std::string& name) const;
+
+    void play(std::string_view state, float normalised_time = 0, float blend_seconds = 0);
+    /// Back to the start of the first state, with every parameter cleared.
+    void rebind();
+    /// Takes any transition that is due, lets `seconds` pass (0 is fine) and poses the objects.
+    void advance(float seconds);
+
+    const std::string& state_name() const { return states_.at(current_.state).name; }
+    /// How long the current state's clip takes, at the state's speed.
+    float state_seconds() const;
+    /// Counts on past 1.
+    float normalised_time() const;
+
+    void on_animate() override;
+
+private:
+    struct State {
+        std::string name;
+        Clip clip;
+        float speed;
+    };
+
+    struct Playhead {
+        std::size_t state = 0;
+        float time = 0;
+        bool is_fresh = true;  // events at its very start are still to come
+    };
+
+    using Pose = std::map<Clip::Track::Channel, Vec4>;
+
+    void on_enable() override;
+    std::size_t index_of(std::string_view state) const;
+    bool is_due(const Transition& transition) const;
+    void take_due_transition();
+    float clip_time() const;
+    void pose();
+    void raise_events(Playhead before);
+
+    std::vector<State> states_;
+    std::vector<Transition> transitions_;
+    std::map<std::string, float> parameters_;
+    std::map<Clip::Track::Channel, Clip::Track> channels_;
+    Playhead current_;
+    Pose shown_;
+    Pose blend_from_;
+    float blend_seconds_ = 0;
+    float blended_ = 0;
+    int seen_deactivations_ = 0;
+};
+
+}  // namespace engine
