@@ -1,11 +1,10 @@
 #include "sdk/orvel_sdk.hpp"
 
-#include <cctype>
-
 #include "engine/platform/device.hpp"
 #include "sdk/channel/demo_sdk.hpp"
 #include "sdk/config/app_config.hpp"
 #include "sdk/config/sdk_bindings.hpp"
+#include "sdk/core/letter_case.hpp"
 
 namespace Orvel {
 namespace {
@@ -78,8 +77,7 @@ AppChannel OrvelSdk::Channel() const {
 
 std::string OrvelSdk::GetVersionCode() const {
     const SDKBindingItem* binding = find_binding(Channel());
-    std::string build_type = name_of(AppConfig::BUILD_TYPE());
-    for (char& c : build_type) c = static_cast<char>(std::tolower(c));
+    const std::string build_type = lower_case(name_of(AppConfig::BUILD_TYPE()));
     std::string code = fmt::format("{}.{}_{}_{}", AppConfig::VERSION(), AppConfig::BUILD_DATE_TIME(),
                                    binding ? binding->Abbreviation : "unknown", build_type);
     debug_log("[SDK调用成功] GetVersionCode result：{}", code);

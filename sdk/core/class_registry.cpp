@@ -5,6 +5,7 @@
 
 #include "sdk/channel/orvel_test_sdk.hpp"
 #include "sdk/core/per_run.hpp"
+#include "sdk/google/drusk_google_sdk.hpp"
 
 namespace Orvel {
 namespace {
@@ -16,6 +17,7 @@ CreatableClass built_in(const char* full_name) {
 
 std::deque<CreatableClass> built_in_classes() {
     return {
+        built_in<DruskGoogleSdk>("Orvel.DruskGoogleSdk"),
         built_in<OrvelTestSdk>("Orvel.OrvelTestSdk"),
         built_in<OrvelSdkGiftResult>("Orvel.OrvelSdkGiftResult"),
     };
