@@ -3,6 +3,7 @@
 #include <random>
 
 #include "device/java/java_stand_in.hpp"
+#include "device/toast.hpp"
 #include "engine/core/log.hpp"
 
 namespace desktop {
@@ -44,8 +45,9 @@ void Phone::share_text(const std::string& text) {
     show_toast(put_on_clipboard(text) ? "Copied to the clipboard" : "The clipboard is not available", false);
 }
 
-void Phone::show_toast(const std::string& text, bool) {
+void Phone::show_toast(const std::string& text, bool is_long) {
     record_.toasts.push_back(text);
+    draw_toast(text, is_long);
 }
 
 void Phone::begin_frame() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <complex>
+#include <map>
 #include <numeric>
 
 namespace engine {
@@ -258,6 +259,13 @@ Sound synthesise(const SoundDef& def, std::function<void(Wave&)> recipe) {
         return takes;
     };
     return std::make_shared<SoundClip>(def.seconds, def.takes, std::async(std::launch::async, make_takes));
+}
+
+Sound shared_sound(const std::string& key, const SoundDef& def, std::function<void(Wave&)> recipe) {
+    static std::map<std::string, std::weak_ptr<const SoundClip>> cache;
+    Sound sound = cache[key].lock();
+    if (!sound) cache[key] = sound = synthesise(def, std::move(recipe));
+    return sound;
 }
 
 float note(float semitones) {

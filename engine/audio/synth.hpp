@@ -139,6 +139,9 @@ struct SoundDef {
 /// nothing but its wave.
 Sound synthesise(const SoundDef& def, std::function<void(Wave&)> recipe);
 
+/// One sound for all who ask by the same key, for as long as any of them keeps it.
+Sound shared_sound(const std::string& key, const SoundDef& def, std::function<void(Wave&)> recipe);
+
 /// The pitch so many semitones above middle C.
 float note(float semitones);
 /// The pitch so many steps up the major pentatonic scale from middle C; five steps are an octave.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ Outline polygon_outline(int sides, float radius);
 Outline star_outline(int tips, float radius, float inner_radius);
 /// From an SVG path of one piece (M, L, H, V, C, S, Q, Z, either case). Its y is turned to run up.
 Outline svg_outline(std::string_view path, int curve_points = 10);
+
+/// The longest line within `area` along which a distance field (negative inside) is zero.
+Outline trace_outline(const Rect& area, float cell, const std::function<float(Vec2)>& distance);
 
 /// Replaces each corner by a curve that starts up to `radius` before it.
 Outline round_corners(const Outline& outline, float radius, int corner_points = 6);
