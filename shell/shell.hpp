@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+namespace shell {
+using namespace engine;
+}
