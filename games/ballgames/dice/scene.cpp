@@ -1,0 +1,188 @@
+#include "games/ballgames/dice/scene.hpp"
+
+#include "games/ballgames/dice/game_manager.hpp"
+#include "games/ballgames/dice/models.hpp"
+#include "games/ballgames/dice/sounds.hpp"
+#include "games/ballgames/dice/table.hpp"
+#include "games/common/hud.hpp"
+#include "games/common/view.hpp"
+
+namespace games::dice {
+namespace {
+
+constexpr float rim_width = 0.62f, rim_height = 0.95f, tray_depth = 0.7f, lid_height = 7;
+// A face's trigger floats far out along its normal, and the score zone is the sky. So the uppermost
+// face is read even on a die that leans on another, and no trigger is ever in the way of a tap.
+constexpr float face_trigger_distance = 200;
+constexpr float lid_thickness = 60;
+
+struct Setting {
+    DieModel die;
+    int dice_count;
+    Outline tray;
+    MaterialPtr rim, lining, table;
+    Sound impact;
+};
+
+void add_die_parts(Object& die, const DieModel& model, int index) {
+    die.add<Body>({.mass = 5, .angular_drag = 0.4f, .max_angular_speed = 24, .is_continuous = true});
+    die.add<Collider>({.shape = model.shape, .friction = 0.22f, .bounce = 0.42f});
+    die.add<ContactShadow>(1.75f, Plane{axis::up, {}});
+    model.dress(die, index);
+    for (const auto& [value, normal] : model.faces) {
+        Object& trigger = die.add_child(fmt::format("T{}", value), normal * face_trigger_distance);
+        trigger.tag = "DiceTrigger";
+        trigger.add<Collider>({.shape = shape::Sphere{0.1f}, .is_trigger = true});
+    }
+}
+
+/// A lock that floats over a frozen die.
+void add_hold_mark(Object& die, DiceControl& control, const Sound& click) {
+    Object& mark = die.add_child("Held");
+    mark.set_active(false);
+    add_sprite(mark, "Rim", {.sprite = sprites::disc(), .size = Vec2{0.86f}, .order = 10});
+    add_sprite(mark, "Disc",
+               {.sprite = sprites::disc(), .size = Vec2{0.74f}, .order = 11, .colour = palette::orange});
+    add_sprite(mark, "Lock", {.sprite = kit::icon(kit::Icon::Lock), .size = Vec2{0.54f}, .order = 12});
+    kit::pop_in_when_shown(mark, 0.2f);
+    control.freeze_changed.subscribe(mark, [&mark, &die, click](bool frozen) {
+        mark.set_position(die.position() + Vec3{0.8f, 1.5f, 0.35f})
+            .set_rotation(main_camera().object().rotation())
+            .set_active(frozen);
+        audio().play(click, 1, frozen ? 1 : 0.75f);
+    });
+}
+
+Template die_template(const Setting& setting) {
+    return {
+        "Die", [model = setting.die, count = static_cast<float>(setting.dice_count),
+                click = hold_sound()](Object& die) {
+            const auto index = static_cast<int>(GameManager::instance->dice.size());
+            const Vec2 place = direction_at(90 + 360 * static_cast<float>(index) / count) * Vec2{2.1f, 2.7f};
+            die.set_local_position({place.x, 2.2f + 0.35f * static_cast<float>(index), place.y})
+                .set_local_rotation(rng().rotation());
+            add_die_parts(die, model, index);
+            add_hold_mark(die, die.add<DiceControl>(), click);
+        }};
+}
+
+MeshData rim_mesh(const Outline& tray) {
+    const Outline section = rounded_outline({rim_width, rim_height + tray_depth}, rim_width * 0.42f, 5);
+    std::vector<Vec2> profile = transformed(section, {1, 1}, {rim_width / 2, (tray_depth - rim_height) / 2});
+    profile.push_back(profile.front());
+    return solids::sweep(tray, profile).turn(Vec3{90, 0, 0}).map_box(7).occlude([](const Vertex& vertex) {
+        return blend(0.7f, 1.0f, smooth_step(-0.3f, 0.6f, vertex.position.y));
+    });
+}
+
+/// The floor of the tray, darker towards the rim.
+MeshData lining_mesh(const Outline& tray) {
+    constexpr float shaded_width = 0.6f;
+    MeshData lining = solids::sweep(tray, {{-shaded_width, 0}, {-shaded_width * 0.35f, 0}, {0.1f, 0}});
+    lining.occlude([&](const Vertex& vertex) {
+        return blend(
+            1.0f, 0.72f,
+            std::pow(fraction_between(-shaded_width, 0.1f, signed_distance(tray, Vec2(vertex.position))),
+                     2.0f));
+    });
+    return lining.append(solids::flat(offset(tray, -shaded_width))).turn(Vec3{90, 0, 0}).map_box(3.2f);
+}
+
+void add_wall(Object& cup, const char* name, Vec3 centre, Vec3 size, Quat rotation = no_rotation) {
+    cup.add_child(name, centre)
+        .set_local_rotation(rotation)
+        .add<Collider>({.shape = shape::Box{size}, .friction = 0.02f, .bounce = 0.5f});
+}
+
+/// Unseen walls stand on the rim, leaning outwards so that they never come between a finger and a die.
+void add_walls(Object& cup, const Outline& tray) {
+    constexpr float thickness = 2, wall_height = 2 * lid_height + 4;
+    const Outline corners = resample(tray, 1.6f);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 outward = outward_at(corners, i);
+        const Quat facing =
+            look_rotation({outward.x, 0, outward.y}) * euler(outward.y < 0 ? 2 - 24 * outward.y : 2, 0, 0);
+        add_wall(cup, "Wall", Vec3{corners[i].x, 0, corners[i].y} + facing * Vec3{0, 0, thickness / 2},
+                 {8, wall_height, thickness}, facing);
+    }
+    // The camera is inside the lid, and a ray does not hit the collider that it starts in.
+    add_wall(cup, "Lid", {0, lid_height + lid_thickness / 2, 0}, Vec3{lid_thickness});
+    cup.find("Lid")->tag = "NoSound";
+}
+
+void add_cup(Object& root, const Setting& setting) {
+    Object& cup = root.add_child("Cup");
+    cup.add<Body>({.is_kinematic = true});
+    cup.add<CupController>();
+    cup.add<Collider>(
+        {.shape = shape::Box{{30, 4, 30}}, .centre = {0, -2, 0}, .friction = 1.4f, .bounce = 0.3f});
+    add_model(cup, "Rim", rim_mesh(setting.tray), setting.rim);
+    add_model(cup, "Lining", lining_mesh(setting.tray), setting.lining);
+    add_walls(cup, setting.tray);
+}
+
+void add_controls(Object& root, GameManager& manager) {
+    Object& hud = add_hud(root);
+    manager.scoreNumber = add_counter(hud, "Score");
+    kit::add_text_button(hud, "RollButton", {.anchor = anchor::bottom, .at = {0, 120}}, "Roll",
+                         action(manager, &GameManager::ThrowDice), palette::coral);
+    Object& hint = add_hint(hud, {.caption = "Shake to roll. Tap a die to hold it.",
+                                  .shows_hand = false,
+                                  .caption_height = 270,
+                                  .hides_on_touch = false});
+    manager.thrown.subscribe(hint, hides(hint));
+}
+
+void build_game(Object& root, const Setting& setting) {
+    root.add<AudioSource>({.sound = setting.impact});
+    auto& manager = root.add<GameManager>();
+    manager.mainCamera = add_camera(root, {.pitch = 68,
+                                           .keeps_in_view = area_of(setting.tray).size() + Vec2{1.9f, 1.2f},
+                                           .bottom_margin = 220,
+                                           .backdrop_top = palette::blush,
+                                           .backdrop_bottom = palette::blush});
+    manager.diceCount = setting.dice_count;
+    manager.selectedDice = die_template(setting);
+    add_light(root, {.reach = 10});
+    add_cup(root, setting);
+    add_model(root, "Ground", solids::ground({4, 2}), setting.table, {0, -tray_depth - 0.45f, 0})
+        .add<Ground>();
+
+    const float zone_floor = face_trigger_distance * setting.die.uppermost_cosine;
+    Object& zone = root.add_child("ScoreZone", {0, zone_floor + face_trigger_distance / 2, 0});
+    zone.add<Collider>({.shape = shape::Box{Vec3{2, 1, 2} * face_trigger_distance}, .is_trigger = true});
+    zone.add<CheckZone>();
+    add_controls(root, manager);
+}
+
+MaterialPtr tiled(MaterialPtr material, Vec2 tiles) {
+    material->texture_scale = tiles;
+    return material;
+}
+
+}  // namespace
+
+void build(Object& root) {
+    build_game(
+        root,
+        {.die = six_sided_die(),
+         .dice_count = 5,
+         .tray = rounded_outline({7.8f, 11.6f}, 1.5f),
+         .rim = make_material(
+             {.colour = rgb(0xE9A566), .roughness = 0.26f, .softness = 0.3f, .texture = textures::wood()}),
+         .lining = materials::matte(rgb(0x45CFA0), textures::felt()),
+         .table = tiled(materials::matte(rgb(0xFFEBD8), textures::wood()), {3, 3}),
+         .impact = clack_sound()});
+}
+
+void build_gems(Object& root) {
+    build_game(root, {.die = eight_sided_gem(),
+                      .dice_count = 3,
+                      .tray = round_corners(transformed(polygon_outline(8, 1), {4.4f, 6.2f}, {}, 0), 1.3f),
+                      .rim = materials::metal(rgb(0xFFCE6A)),
+                      .lining = materials::matte(rgb(0x5B3FB0), textures::felt()),
+                      .table = tiled(materials::matte(rgb(0xEBDDFB), textures::stone()), {5, 5}),
+                      .impact = chink_sound()});
+}
+
+}  // namespace games::dice

@@ -1,0 +1,166 @@
+#include "games/presstoys/popit/board.hpp"
+
+namespace games::popit {
+namespace {
+
+const Rect canvas{{-5, -5}, {5, 5}};
+constexpr float fillet = 0.9f;
+constexpr float rim_width = 0.3f, rim_height = 0.3f, thickness = 0.5f;
+constexpr float bubble_share = 0.445f;  // its radius, of the pitch
+constexpr int hole_sides = 10;
+
+/// A raised lip all round, and a strip of the plate inside it to carry the crease's shade.
+MeshData rim_mesh(const Outline& edge, float strip_width) {
+    std::vector<Vec2> profile{{-rim_width - strip_width, 0}, {-rim_width - 0.03f, 0}, {-rim_width, -0.04f}};
+    for (float angle = -180; angle <= 0; angle += 22.5f)
+        profile.push_back(Vec2{-rim_width / 2, rim_width / 2 - rim_height} +
+                          direction_at(angle) * (rim_width / 2));
+    profile.insert(profile.end(), {{0, thickness - 0.12f},
+                                   {-0.04f, thickness - 0.03f},
+                                   {-0.14f, thickness},
+                                   {-rim_width, thickness},
+                                   {-rim_width, 0}});
+
+    MeshData rim = solids::sweep(edge, profile);
+    for (std::size_t i = 0; i < rim.vertices.size(); ++i) {
+        Vertex& vertex = rim.vertices[i];
+        const bool is_in_crease = i > edge.size() && i < 3 * (edge.size() + 1);
+        vertex.occlusion = is_in_crease ? 0.74f : blend(1.0f, 0.72f, vertex.position.z / thickness);
+    }
+    return rim;
+}
+
+}  // namespace
+
+Board::Board(Design design) : design_(std::move(design)) {
+    // The rows slide up and down until the most bubbles fit; of equals, the most central wins.
+    for (const float shift : {0.5f, 0.0f, 0.25f, 0.75f}) {
+        std::vector<Vec2> places = fill_rows(design_.pitch * (4 + shift));
+        if (places.size() > bubbles_.size()) bubbles_ = std::move(places);
+    }
+}
+
+float Board::bubble_radius() const {
+    return design_.pitch * bubble_share;
+}
+
+float Board::distance_outside(Vec2 point) const {
+    float distance = 100;
+    for (const Patch& piece : design_.body)
+        distance = field::merge(distance, signed_distance(piece.outline, point), fillet);
+    return distance;
+}
+
+bool Board::has_room_at(Vec2 point) const {
+    const auto is_near = [&](const Patch& ornament) {
+        return signed_distance(ornament.outline, point) < bubble_radius();
+    };
+    return distance_outside(point) < -(bubble_radius() + rim_width + 0.03f) &&
+           std::ranges::none_of(design_.ornaments, is_near);
+}
+
+std::vector<Vec2> Board::fill_rows(float first_row) const {
+    constexpr float probe = 0.125f;
+    std::vector<Vec2> places;
+    for (float y = first_row; y > canvas.min.y; y -= design_.pitch) {
+        for (float x = canvas.min.x; x < canvas.max.x; x += probe) {
+            if (!has_room_at({x, y})) continue;
+            const float from = x;
+            while (has_room_at({x + probe, y})) x += probe;
+            // As many as fit go into this stretch, centred, and may crowd a little to fit one more.
+            const float gaps = std::floor((x - from) / (2.03f * bubble_radius()));
+            const float step = gaps > 0 ? std::min((x - from) / gaps, design_.pitch * 1.06f) : 0;
+            for (float i = 0; i <= gaps; ++i) places.emplace_back((from + x) / 2 + (i - gaps / 2) * step, y);
+        }
+    }
+    return places;
+}
+
+MeshData Board::plate() const {
+    constexpr float strip_width = 0.1f;
+    const Outline edge = trace_outline(canvas, 0.16f, [this](Vec2 point) { return distance_outside(point); });
+    std::vector<Outline> holes;
+    for (const Vec2 centre : bubbles_)
+        holes.push_back(transformed(circle_outline(bubble_radius() * 0.86f, hole_sides), {1, 1}, centre));
+
+    MeshData mesh =
+        solids::flat(offset(edge, -rim_width - strip_width), holes).append(rim_mesh(edge, strip_width));
+    for (Vertex& vertex : mesh.vertices) vertex.uv = (Vec2(vertex.position) - canvas.min) / canvas.size();
+    return mesh;
+}
+
+MeshData Board::ornaments() const {
+    MeshData mesh;
+    for (std::size_t i = 0; i < design_.ornaments.size(); ++i) {
+        const auto& [outline, colour] = design_.ornaments[i];
+        const Rect area = area_of(outline);
+        const auto is_beneath = [&](const Patch& earlier) {
+            return contains(earlier.outline, area.centre());
+        };
+        const auto layer = static_cast<float>(
+            std::count_if(design_.ornaments.begin(), design_.ornaments.begin() + i, is_beneath));
+        const float bevel = std::min(0.12f, area.size().y * 0.2f);
+        mesh.append(solids::extrude(outline, {.depth = 0.3f, .bevel = bevel})
+                        .move({0, 0, -0.07f * layer})
+                        .paint(colour));
+    }
+    return mesh;
+}
+
+void Board::paint(Bitmap& bitmap, bool keeps_alpha) const {
+    for (const auto& [outline, colour] : design_.body) fill_outline(bitmap, canvas, outline, colour);
+    for (float row = 0; const Colour colour : design_.stripes) {
+        const float top = row == 0 ? canvas.max.y : bubbles_.front().y - (row - 0.5f) * design_.pitch;
+        fill_outline(bitmap, canvas,
+                     {canvas.min, {canvas.max.x, canvas.min.y}, {canvas.max.x, top}, {canvas.min.x, top}},
+                     colour, keeps_alpha);
+        ++row;
+    }
+    for (const auto& [outline, colour] : design_.patches)
+        fill_outline(bitmap, canvas, outline, colour, keeps_alpha);
+}
+
+Bitmap Board::colours(int pixels) const {
+    // The fillets between pieces lie outside them all, so each piece first lays its colour wider.
+    Bitmap bitmap(IVec2{pixels}, Pixel::from(design_.body.back().colour));
+    for (const auto& [outline, colour] : design_.body)
+        fill_outline(bitmap, canvas, offset(outline, fillet / 2), colour);
+    paint(bitmap, true);
+    return bitmap;
+}
+
+Colour Board::colour_at(const Bitmap& colours, Vec2 point) const {
+    return colours.sample((point - canvas.min) / canvas.size());
+}
+
+Bitmap Board::thumbnail(int pixels) const {
+    Bitmap bitmap{IVec2{pixels}};
+    paint(bitmap, true);
+    const float radius = bubble_radius();
+    for (const Vec2 centre : bubbles_) {
+        const Colour colour = colour_at(bitmap, centre);
+        fill_outline(bitmap, canvas, disc(centre + Vec2{0.05f, -0.08f}, radius * 0.92f), colour.deeper(0.4f));
+        fill_outline(bitmap, canvas, disc(centre, radius * 0.8f), colour.lighter(0.15f));
+        fill_outline(bitmap, canvas, disc(centre + Vec2{-0.15f, 0.17f}, radius * 0.25f),
+                     palette::white.with_alpha(0.7f));
+    }
+    for (const auto& [outline, colour] : design_.ornaments) fill_outline(bitmap, canvas, outline, colour);
+    return bitmap;
+}
+
+MeshData bubble_mesh(bool is_popped) {
+    constexpr float dome_radius = 0.82f;
+    const float height = is_popped ? -0.62f : 0.68f;
+    std::vector<Vec2> profile{{1, 0.004f}, {0.97f, 0.05f}, {0.92f, 0.075f}, {0.86f, 0.06f}};
+    for (float angle = 0; angle <= 90; angle += 11.25f)
+        profile.push_back(direction_at(angle) * Vec2{dome_radius, height} + Vec2{0, 0.01f});
+    return solids::lathe(profile, 28)
+        .occlude([&](const Vertex& vertex) {
+            const float along = vertex.position.y / height;
+            if (glm::length(Vec2{vertex.position.x, vertex.position.z}) > dome_radius + 0.01f) return 0.94f;
+            return is_popped ? blend(0.84f, 0.66f, along) : blend(0.72f, 1.0f, along * 2.2f);
+        })
+        .turn(Vec3{-90, 0, 0});
+}
+
+}  // namespace games::popit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "games/common/game.hpp"
+
+namespace games::popit {
+
+struct Patch {
+    Outline outline;
+    Colour colour;
+};
+
+/// A board as it is drawn, within 9 by 9 units about the origin.
+struct Design {
+    /// These melt together into the board; later ones cover earlier ones.
+    std::vector<Patch> body;
+    /// When given, the rows of bubbles take these colours from the top, in place of the body's.
+    std::vector<Colour> stripes;
+    /// Painted on.
+    std::vector<Patch> patches;
+    /// Raised and glossy, such as eyes; no bubble goes there.
+    std::vector<Patch> ornaments;
+    /// From one bubble to the next.
+    float pitch = 1.3f;
+};
+
+std::vector<Design> classic_designs();
+std::vector<Design> treat_designs();
+std::vector<Design> animal_designs();
+
+inline Outline oval(Vec2 centre, Vec2 radii, float degrees = 0) {
+    return transformed(circle_outline(1, 36), radii, centre, degrees);
+}
+inline Outline disc(Vec2 centre, float radius) {
+    return oval(centre, Vec2{radius});
+}
+inline Outline slab(Vec2 centre, Vec2 size, float radius, float degrees = 0) {
+    return transformed(rounded_outline(size, radius, 6), {1, 1}, centre, degrees);
+}
+inline Outline soft(const Outline& corners, float radius = 1) {
+    return round_corners(corners, radius);
+}
+inline Outline mirrored(const Outline& outline) {
+    return anticlockwise(transformed(outline, {-1, 1}));
+}
+
+}  // namespace games::popit
