@@ -42,3 +42,11 @@ function(serevo_layer name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     serevo_add_tests(${name}_tests SOURCES ${tests} LINKS ${name} ${arg_TEST_LINKS})
 endfunction()
+
+# Tests that boot the whole app. GoogleTest and the engine are precompiled for them.
+function(serevo_add_app_tests name)
+    serevo_add_tests(${name} SOURCES ${ARGN} LINKS playtest_driver)
+    if(TARGET ${name})
+        target_precompile_headers(${name} PRIVATE <tests/support/app_test.hpp>)
+    endif()
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime.hpp"
+
+namespace app {
+
+enum class Channel { Test, Google };
+
+/// Sets a fresh engine up with the boot and main scenes, and runs it until the start panel shows.
+/// Throws when the main scene cannot be built.
+void boot(engine::Runtime& runtime, Channel channel);
+
+/// Runs frames until the start panel has handed over to the menu.
+void skip_to_menu(engine::Runtime& runtime);
+
+/// Leaves the running game, if any, and starts another, locked or not. Throws for an unknown number.
+void open_game(int number);
+
+/// Reads "540x960". Throws on anything else.
+engine::IVec2 parse_size(const std::string& text);
+
+}  // namespace app
