@@ -205,6 +205,7 @@ TEST_F(Facade, ReadsPackagedAssets) {
     for (const char* name : {"x.bundle", "catalog.json", "y.bundle", "z.BUNDLE"})
         write(assets / "aa/Android" / name, "");
     write(assets / "sdk/OrvelVantorTool/RavelChannels.json", R"({"OppoASCChannelID": 12})");
+    std::filesystem::create_directory_symlink(engine::locate_assets() / "fonts", assets / "fonts");
     EXPECT_EQ(RavelChannels::GetChannelID(), -1);
 
     runtime.reset();

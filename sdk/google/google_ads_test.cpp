@@ -1,3 +1,4 @@
+#include "engine/ui/ui.hpp"
 #include "sdk/ad_listener.hpp"
 #include "sdk/sdk_test.hpp"
 
@@ -38,7 +39,13 @@ TEST_F(GoogleAds, AWatchedVideoRewardsOnRealTimeAndASkippedOneDoesNot) {
 
     sdk().ShowVideo("Serevo", note("reward"), note("no reward"));
     run_seconds(1);
-    java().skip_video();
+    ASSERT_TRUE(engine::ui().object_at({5, 5})) << "touches would reach the game beneath";
+    const engine::Object* skip = engine::find_object("SkipAd");
+    ASSERT_TRUE(skip);
+    for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+        engine::input().feed_touch(0, phase, engine::Vec2(skip->position()));
+        run_frames(1);
+    }
     run_seconds(2);
     EXPECT_THAT(heard(), ElementsAre("video shown", "no reward", "video closed"));
 }
