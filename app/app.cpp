@@ -48,6 +48,7 @@ void open_game(int number) {
     if (!find_game(number)) throw std::invalid_argument(fmt::format("there is no game {}", number));
     shell::TavelSVManager& hub = *shell::TavelSVManager::instance;
     hub.BackFunction();
+    hub.ReviewPanel->set_active(false);  // it belongs to the menu, which is being skipped
     hub.LauchGameNow(number);
 }
 

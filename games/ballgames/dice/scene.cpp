@@ -15,6 +15,8 @@ constexpr float rim_width = 0.62f, rim_height = 0.95f, tray_depth = 0.7f, lid_he
 // face is read even on a die that leans on another, and no trigger is ever in the way of a tap.
 constexpr float face_trigger_distance = 200;
 constexpr float lid_thickness = 60;
+/// Dice fall under seven times the gravity that they rise against, so from 0.38 they would never settle.
+constexpr float die_bounce = 0.26f;
 
 struct Setting {
     DieModel die;
@@ -26,7 +28,7 @@ struct Setting {
 
 void add_die_parts(Object& die, const DieModel& model, int index) {
     die.add<Body>({.mass = 5, .angular_drag = 0.4f, .max_angular_speed = 24, .is_continuous = true});
-    die.add<Collider>({.shape = model.shape, .friction = 0.22f, .bounce = 0.42f});
+    die.add<Collider>({.shape = model.shape, .friction = 0.22f, .bounce = die_bounce});
     die.add<ContactShadow>(1.75f, Plane{axis::up, {}});
     model.dress(die, index);
     for (const auto& [value, normal] : model.faces) {
@@ -91,7 +93,7 @@ MeshData lining_mesh(const Outline& tray) {
 void add_wall(Object& cup, const char* name, Vec3 centre, Vec3 size, Quat rotation = no_rotation) {
     cup.add_child(name, centre)
         .set_local_rotation(rotation)
-        .add<Collider>({.shape = shape::Box{size}, .friction = 0.02f, .bounce = 0.5f});
+        .add<Collider>({.shape = shape::Box{size}, .friction = 0.02f});
 }
 
 /// Unseen walls stand on the rim, leaning outwards so that they never come between a finger and a die.
@@ -114,8 +116,7 @@ void add_cup(Object& root, const Setting& setting) {
     Object& cup = root.add_child("Cup");
     cup.add<Body>({.is_kinematic = true});
     cup.add<CupController>();
-    cup.add<Collider>(
-        {.shape = shape::Box{{30, 4, 30}}, .centre = {0, -2, 0}, .friction = 1.4f, .bounce = 0.3f});
+    cup.add<Collider>({.shape = shape::Box{{30, 4, 30}}, .centre = {0, -2, 0}, .friction = 1.4f});
     add_model(cup, "Rim", rim_mesh(setting.tray), setting.rim);
     add_model(cup, "Lining", lining_mesh(setting.tray), setting.lining);
     add_walls(cup, setting.tray);
@@ -137,7 +138,7 @@ void build_game(Object& root, const Setting& setting) {
     root.add<AudioSource>({.sound = setting.impact});
     auto& manager = root.add<GameManager>();
     manager.mainCamera = add_camera(root, {.pitch = 68,
-                                           .keeps_in_view = area_of(setting.tray).size() + Vec2{1.9f, 1.2f},
+                                           .keeps_in_view = area_of(setting.tray).size() + Vec2{2.5f, 1.2f},
                                            .bottom_margin = 220,
                                            .backdrop_top = palette::blush,
                                            .backdrop_bottom = palette::blush});
@@ -171,14 +172,14 @@ void build(Object& root) {
          .rim = make_material(
              {.colour = rgb(0xE9A566), .roughness = 0.26f, .softness = 0.3f, .texture = textures::wood()}),
          .lining = materials::matte(rgb(0x45CFA0), textures::felt()),
-         .table = tiled(materials::matte(rgb(0xFFEBD8), textures::wood()), {3, 3}),
+         .table = tiled(materials::matte(rgb(0xFFDFD6), textures::paper()), {14, 14}),
          .impact = clack_sound()});
 }
 
 void build_gems(Object& root) {
     build_game(root, {.die = eight_sided_gem(),
                       .dice_count = 3,
-                      .tray = round_corners(transformed(polygon_outline(8, 1), {4.4f, 6.2f}, {}, 0), 1.3f),
+                      .tray = transformed(circle_outline(1, 64), {4.3f, 5.9f}),
                       .rim = materials::metal(rgb(0xFFCE6A)),
                       .lining = materials::matte(rgb(0x5B3FB0), textures::felt()),
                       .table = tiled(materials::matte(rgb(0xEBDDFB), textures::stone()), {5, 5}),
