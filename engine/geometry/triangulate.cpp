@@ -72,12 +72,14 @@ private:
     }
 
     void bridge(const Ring& hole) {
+        // Holes in a column must not be bridged along their own edges.
+        constexpr float beside = 1e-4f;
         const Vec2 from = points_[hole.front()];
         std::vector<std::size_t> places(ring_.size());
         std::iota(places.begin(), places.end(), 0);
         std::ranges::sort(places, {}, [&](std::size_t i) { return glm::distance(at(i), from); });
         const auto place = std::ranges::find_if(
-            places, [&](std::size_t i) { return at(i).x >= from.x && can_see(i, from); });
+            places, [&](std::size_t i) { return at(i).x > from.x + beside && can_see(i, from); });
         if (place == places.end()) return;  // the hole lies outside
 
         Ring detour = hole;

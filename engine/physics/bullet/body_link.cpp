@@ -7,8 +7,8 @@ using bullet::to_bullet;
 
 namespace {
 
-constexpr float sleep_speed = 0.03f;
-constexpr float sleep_spin = 0.05f;
+constexpr float sleep_speed = 0.07f;
+constexpr float sleep_spin = 0.1f;
 /// A kinematic body that moves faster than this was put somewhere, and flings nothing.
 constexpr float fastest_glide = 100;
 

@@ -4,7 +4,10 @@ namespace engine::bullet {
 namespace {
 
 constexpr int max_substeps = 24;
-constexpr int solver_iterations = 16;
+constexpr int solver_iterations = 20;
+/// Stacks creep when gravity sinks them further than this within one substep.
+constexpr float deepest_sag = 0.005f;
+constexpr float seconds_to_fall_asleep = 0.6f;
 /// Slower impacts do not bounce, so that things come to rest.
 constexpr float slowest_bounce = 1;
 /// Colliders this near count as touching.
@@ -38,10 +41,12 @@ bool Space::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadph
 
 Space::Space() {
     gContactAddedCallback = combine_finishes;
+    gDeactivationTime = seconds_to_fall_asleep;
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     world_.setForceUpdateAllAabbs(false);
     btContactSolverInfo& solving = world_.getSolverInfo();
     solving.m_numIterations = solver_iterations;
+    solving.m_warmstartingFactor = 1;
     solving.m_restitutionVelocityThreshold = slowest_bounce;
     solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     // Overlaps are always mended by position, never by adding speed.
@@ -79,7 +84,8 @@ void Space::list_parts() {
 void Space::step(float seconds, Vec3 gravity) {
     probes_.sync(true);
     list_parts();
-    int substeps = 1;
+    int substeps =
+        std::min(floor_to_int(seconds * std::sqrt(glm::length(gravity) / deepest_sag)) + 1, max_substeps);
     for (auto& [serial, link] : links_) {
         link.prepare(seconds, gravity);
         substeps = std::clamp(link.substeps_needed(seconds), substeps, max_substeps);

@@ -1,0 +1,90 @@
+#include "device/window.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Colour red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+
+struct Render : support::EngineTest {
+    Render() { screen().resize({108, 192}); }
+
+    Pixel seen_at(Vec3 world_point) { return seen_on_screen(Vec2(camera.world_to_screen(world_point))); }
+    Pixel seen_on_screen(Vec2 point) {
+        const IVec2 pixel(point * screen().pixels_per_unit());
+        return renderer.screenshot().at(pixel.x, pixel.y);
+    }
+
+    desktop::Window window{desktop::Window::Kind::Offscreen, {16, 16}};
+    Renderer renderer;
+    Object& root = create_object("root");
+    Camera& camera =
+        root.add_child("camera", {0, 0, -10})
+            .add<Camera>(
+                {.orthographic = true, .backdrop_top = palette::white, .backdrop_bottom = palette::white});
+};
+
+TEST_F(Render, AnUnchangedFrameIsNotDrawnAgainButAnEditedTextureIs) {
+    const auto texture =
+        std::make_shared<Texture>(Bitmap({4, 4}, Pixel::from(red)), TextureDef{.has_mipmaps = false});
+    add_sprite(root, "sprite", {.sprite = {texture}, .size = {4, 4}});
+    EXPECT_TRUE(renderer.draw());
+    run_frames(2);
+    EXPECT_FALSE(renderer.draw());
+    for (int x = 0; x < 4; ++x) texture->edit_rows(0, 0).at(x, 0) = Pixel::from(blue);
+    EXPECT_EQ(seen_at({0, -1.8f, 0}), Pixel::from(blue));  // rows run bottom up
+    EXPECT_EQ(seen_at({0, 1.8f, 0}), Pixel::from(red));
+}
+
+TEST_F(Render, GroupsSortAsOneAndKeepTheirMasksToThemselves) {
+    Object& group = root.add_child("group");
+    group.add<SortingGroup>(1);
+    group.add_child("mask", {-1, 0, 0}).add<SpriteMask>({.size = {2, 4}});
+    add_sprite(group, "masked", {.size = {4, 4}, .order = 99, .colour = red, .masking = Masking::InsideMask});
+    add_sprite(root, "above", {.size = {4, 1}, .order = 2, .colour = green});
+    add_sprite(root, "stranger",
+               {.size = {4, 4}, .order = 3, .colour = blue, .masking = Masking::InsideMask});
+    EXPECT_EQ(seen_at({-1, 1.5f, 0}), Pixel::from(red));
+    EXPECT_EQ(seen_at({1, 1.5f, 0}), Pixel::from(palette::white));
+    EXPECT_EQ(seen_at({-1, 0, 0}), Pixel::from(green));
+}
+
+TEST_F(Render, ATurnedRectangleClipsItsChildrenAndNothingAfterThem) {
+    Object& canvas = add_canvas(root, "canvas");
+    Object& diamond = add_rect(canvas, "diamond", {.size = {400, 400}}).set_local_euler({0, 0, 45});
+    diamond.add<ClipChildren>();
+    add_image(diamond, "inside", {.size = {2000, 2000}}, {.colour = red});
+    add_image(canvas, "after", {.anchor = anchor::bottom_left, .size = {200, 200}}, {.colour = green});
+    const Vec2 middle = screen().size() / 2.0f;
+    EXPECT_EQ(seen_on_screen(middle + Vec2{250, 0}), Pixel::from(red));
+    EXPECT_EQ(seen_on_screen(middle + Vec2{180, 180}), Pixel::from(palette::white));
+    EXPECT_EQ(seen_on_screen({30, 30}), Pixel::from(green));
+}
+
+TEST_F(Render, MixedSpritesAndSharedMeshesTakeFewCalls) {
+    const MeshPtr mesh = make_mesh(solids::sphere(0.1f, 8));
+    const MaterialPtr material = materials::gloss();
+    for (int i = 0; i < 64; ++i) {
+        const Vec3 place = Vec3{i % 8, i / 8, 0} * 0.6f - 2.0f;
+        add_sprite(root, "sprite", {.sprite = i % 2 ? sprites::disc() : sprites::ring(), .size = Vec2{0.5f}},
+                   place);
+        add_model(root, "ball", mesh, material, place);
+    }
+    renderer.draw();
+    EXPECT_EQ(renderer.draw_calls(), 3);
+}
+
+TEST_F(Render, AShadowIsLilacAndFallsAwayFromTheLight) {
+    root.add_child("light").add<Light>({.towards = {-1, 0, -1}, .up = -axis::forward, .reach = 5});
+    add_model(root, "wall", solids::wall({20, 20}), materials::matte());
+    add_model(root, "ball", solids::sphere(0.7f), materials::gloss(red), {0, 0, -2});
+    const Pixel shadow = seen_at({2, 0, 0});
+    EXPECT_LT(shadow.r, 215);
+    EXPECT_GT(shadow.b, shadow.r + 15);
+    EXPECT_EQ(seen_at({-2, 0, 0}), Pixel::from(palette::white));
+}
+
+}  // namespace
+}  // namespace engine

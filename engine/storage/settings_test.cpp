@@ -1,0 +1,65 @@
+#include "engine/storage/settings.hpp"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "tests/support/engine_test.hpp"
+
+namespace engine {
+namespace {
+
+struct SettingsTest : support::EngineTest {
+    const Path file = data.path() / "settings.json";
+};
+
+TEST_F(SettingsTest, ChangesReachTheDiskWithinASecondAndKeepTheirTypes) {
+    settings().set_int("level", 7);
+    settings().set_float("speed", 2);
+    run_seconds(1);
+    EXPECT_EQ(read_file(file), R"({"level":7,"speed":2.0})");
+    settings().set_string("name", "Zoë");
+    restart();
+    EXPECT_EQ(settings().get_string("name"), "Zoë");
+    EXPECT_EQ(settings().get_float("speed"), 2);
+    EXPECT_EQ(settings().get_int("speed", -1), -1);
+}
+
+TEST_F(SettingsTest, EachCorruptFileIsSetAsideAndNeverOverwritten) {
+    for (const char* content : {"{\"level\":", "[1]"}) {
+        runtime.reset();
+        ASSERT_TRUE(write_file(file, content));
+        restart();
+        settings().set_int("level", 1);
+    }
+    EXPECT_EQ(read_file(file.string() + ".damaged"), "{\"level\":");
+    EXPECT_EQ(read_file(file.string() + ".damaged2"), "[1]");
+    EXPECT_TRUE(log.contains("set aside"));
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedAndPlayGoesOn) {
+    std::filesystem::remove_all(data.path());
+    settings().set_int("level", 3);
+    EXPECT_FALSE(settings().save());
+    EXPECT_TRUE(log.contains("cannot write"));
+    EXPECT_EQ(settings().get_int("level"), 3);
+}
+
+TEST_F(SettingsTest, KillingTheWriterLeavesAWholeFile) {
+    const std::string older(300'000, 'a'), newer(200'000, 'b');
+    ASSERT_TRUE(write_file(file, older));
+    for (int delay = 1; delay <= 12; ++delay) {
+        const pid_t writer = ::fork();
+        while (writer == 0 && write_file(file, newer) && write_file(file, older)) {
+        }
+        if (writer == 0) ::_exit(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        EXPECT_TRUE(read_file(file) == older || read_file(file) == newer);
+    }
+}
+
+}  // namespace
+}  // namespace engine
