@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The two programs as a user meets them: exit statuses, repeatability, an installed copy, a real window.
+# usage: programs_test.sh BUILD_FOLDER CASE
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# fails_with STATUS TEXT COMMAND...: the command ends with that status, and its last line has that text.
+fails_with() {
+    local status=0
+    "${@:3}" >out 2>err || status=$?
+    [[ $status == "$1" ]] || fail "${*:3}: status $status, not $1: $(cat err)"
+    tail -n 1 err | grep -qF -- "$2" || fail "${*:3}: no \"$2\" in: $(cat err)"
+}
+
+bad_input() {
+    fails_with 2 --colour "$build/serevo" --colour
+    fails_with 2 WxH "$build/serevo" --size 12
+    fails_with 2 "no game 99" "$build/serevo" --game 99
+    fails_with 1 display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/serevo"
+    cp "$build/serevo" lonely
+    fails_with 1 "missing assets" ./lonely
+    fails_with 2 "line 2" "$build/playtest" <<<$'wait 0\nwiggle'
+    fails_with 2 "line 1" "$build/playtest" <<<'tap 0.5 half'
+    fails_with 1 "line 1" "$build/playtest" <<<'expect shown Nothing'
+    "$build/playtest" --data-dir /proc/nowhere <<<$'open 16\nwait 1' 2>err || fail "an unwritable data folder stopped play"
+    grep -q "cannot write" err || fail "an unwritable data folder was not logged"
+}
+
+repeatable() {
+    for run in 1:a 1:b 2:c; do
+        "$build/playtest" --size 270x480 --seed "${run%:*}" <<<$'open 16\nmonkey 3\nshot '"${run#*:}.png" 2>/dev/null
+    done
+    cmp -s a.png b.png || fail "one seed gave two pictures"
+    if cmp -s a.png c.png; then fail "two seeds gave one picture"; fi
+}
+
+wait_for() {
+    for _ in $(seq 300); do "${@:2}" && return; sleep 0.2; done
+    fail "$1"
+}
+
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+is_stored() { grep -qs "$1" data/serevo/settings.json; }
+has_quit() { ! kill -0 "$game" 2>/dev/null; }
+
+# Runs under xvfb-run.
+drive_window() {
+    cmake --install "$build" --prefix "$scratch/installed" >/dev/null
+    XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy installed/bin/serevo --game 4 --size 360x640 &
+    game=$!
+    trap 'kill $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Serevo$')
+    xdotool windowfocus --sync "$window"
+
+    click_at 180 600
+    wait_for "a click on a lock stored no unlock" is_stored '"wrapper2":1'
+    xdotool windowsize --sync "$window" 540 960
+    sleep 1
+    click_at 490 49
+    wait_for "a click on the sound button of the resized window did not mute" is_stored '"Sound":2'
+
+    xdotool key Escape sleep 1 key Escape
+    leave() { click_at 168 565 2>/dev/null; sleep 0.5; has_quit; }
+    wait_for "Esc, Esc and Exit did not quit" leave
+    wait "$game" || fail "the game ended with status $?"
+}
+
+window() { xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" drive_window; }
+
+"$2"
