@@ -28,6 +28,7 @@ void run_main_loop(Window& window, WindowPhone& phone, engine::Runtime& runtime)
     paint(true);
     const Speaker speaker;
     phone.find_sensors();
+    renderer.warm_up();
 
     for (Clock::time_point due = Clock::now(); !phone.record().quit_requested;) {
         std::this_thread::sleep_until(due);

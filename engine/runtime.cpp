@@ -7,6 +7,7 @@
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/presses.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/memory.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/light.hpp"
@@ -64,7 +65,9 @@ struct Runtime::Services {
     World world;  // last, so that objects can use everything else as they go
 };
 
-Runtime::Runtime(const RuntimeDef& def) : services_(std::make_unique<Services>(def)) {}
+Runtime::Runtime(const RuntimeDef& def) : services_(std::make_unique<Services>(def)) {
+    keep_freed_memory();
+}
 
 Runtime::~Runtime() = default;
 

@@ -72,7 +72,7 @@ TEST_F(Physics3D, AStackStandsSleepsAndFallsWhenItsShelfIsMovedUnderAScaledParen
     shelf.set_parent(&room);
     Object* top = nullptr;
     for (float level = 0; level < 5; ++level) {
-        top = &add("can", {0, 0.5f + level, 0}, {.shape = shape::Cylinder{0.4f, 1}});
+        top = &add("crate", {0, 0.5f + level, 0}, {.shape = shape::Box{}});
         top->add<Body>();
         top->set_parent(&room);
     }

@@ -5,6 +5,12 @@
 
 namespace engine {
 
+void keep_freed_memory() {
+    constexpr int largest_kept_block = 32 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, largest_kept_block);
+    ::mallopt(M_TRIM_THRESHOLD, largest_kept_block);
+}
+
 MemoryUse memory_use() {
     const auto heap = ::mallinfo2();
     rusage usage{};

@@ -15,4 +15,7 @@ struct MemoryUse {
 
 MemoryUse memory_use();
 
+/// Has freed memory kept for reuse: fresh pages from the system are slow, and each game needs many.
+void keep_freed_memory();
+
 }  // namespace engine

@@ -25,6 +25,7 @@ void cover_line(std::vector<float>& coverage, const Outline& outline, float y) {
 }
 
 Pixel painted_over(Pixel pixel, Colour colour, float opacity, bool keeps_alpha) {
+    if (opacity > 0.999f && (!keeps_alpha || pixel.a == 255)) return Pixel::from(colour);
     const Colour under = pixel.colour();
     const float alpha = keeps_alpha ? under.a : blend(under.a, 1.0f, opacity);
     return Pixel::from(blend(under, colour, keeps_alpha ? opacity : opacity / alpha).with_alpha(alpha));

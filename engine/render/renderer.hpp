@@ -12,6 +12,8 @@ public:
     Renderer();
     ~Renderer();
 
+    /// Has the driver make what most 3D scenes need, so that opening the first of them is quick.
+    void warm_up();
     /// Draws into its own picture. Unless `even_if_unchanged`, a frame that would look like the last
     /// one is skipped, and the answer is false.
     bool draw(bool even_if_unchanged = false);

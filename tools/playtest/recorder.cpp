@@ -32,7 +32,10 @@ std::string little_endian(Numbers... numbers) {
 Recorder::Recorder(const DriverDef& def) : def_(def) {
     if (!def.film.empty()) std::filesystem::create_directories(def.film);
     if (!def.wav.empty() || def.is_timed) audio().connect(&mixer_.emplace(!def.wav.empty()));
-    if (def.is_timed) renderer().screenshot();  // a player has seen the menu before opening anything
+    if (!def.is_timed) return;
+    // As in the window: the start panel warms the renderer up, and the menu is seen before any game.
+    renderer().warm_up();
+    renderer().screenshot();
 }
 
 Recorder::~Recorder() {

@@ -46,6 +46,10 @@ void BodyLink::prepare(float seconds, Vec3 gravity) {
     } else if (body_) {
         body_->force_ = body_->torque_ = body_->impulse_ = body_->angular_impulse_ = {};
         body_->stop();
+        // At rest it sleeps, or nothing that lies on it could.
+        rigid_->forceActivationState(moved ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        rigid_->setLinearVelocity({0, 0, 0});
+        rigid_->setAngularVelocity({0, 0, 0});
     }
 }
 
@@ -117,7 +121,6 @@ void BodyLink::rebuild() {
                       : is_dynamic() ? btBroadphaseProxy::AllFilter
                                      : btBroadphaseProxy::DefaultFilter;
     world_.addRigidBody(rigid_.get(), kind, meets);
-    if (is_kinematic) rigid_->forceActivationState(DISABLE_DEACTIVATION);
     gravity_ = {};
     wake_neighbours();
 }

@@ -19,6 +19,26 @@ const gl::Target& sized(std::optional<gl::Target>& target, IVec2 size, int sampl
     return *target;
 }
 
+/// One triangle in each of the everyday materials.
+DrawList sampler_list(IVec2 pixels) {
+    DrawList list{.pixels = pixels, .lighting = {.shadow_reach = 1}, .vertices = std::vector<FlatVertex>(3)};
+    const MeshPtr triangle = make_mesh({std::vector<Vertex>(3), {0, 1, 2}});
+    const auto tile = std::make_shared<Texture>(Bitmap({2, 2}), TextureDef{.repeats = true});
+    const auto batch = [&](MaterialPtr material) {
+        return MeshBatch{triangle, std::move(material), false, {MeshInstance{}}};
+    };
+    for (const MaterialPtr& material : {materials::gloss(), materials::metal(), materials::satin({}, tile),
+                                        materials::matte(), materials::matte({}, tile)}) {
+        list.opaque.push_back(batch(material));
+    }
+    list.shadow_casters = {list.opaque.front()};
+    list.blended = {{.vertex_count = 3},
+                    {.texture = std::make_shared<Texture>(Bitmap({2, 2})), .vertex_count = 3},
+                    {.meshes = batch(materials::shadow_only())},
+                    {.meshes = batch(materials::glass({}))}};
+    return list;
+}
+
 }  // namespace
 
 /// Shadow map, then the camera's view (multisampled only when it has meshes), its image effect,
@@ -77,6 +97,11 @@ private:
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::warm_up() {
+    passes_->draw(sampler_list(screen().pixels()));
+    passes_->drawn_fingerprint = 0;
+}
 
 bool Renderer::draw(bool even_if_unchanged) {
     const DrawList list = collect_draw_list();

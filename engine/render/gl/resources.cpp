@@ -19,21 +19,47 @@ std::vector<Pixel> premultiplied_rows(const Bitmap& bitmap, IVec2 rows) {
     return pixels;
 }
 
+int level_count(const Texture& texture) {
+    const auto longest_side = static_cast<unsigned>(std::max(texture.size().x, texture.size().y));
+    return texture.def().has_mipmaps ? static_cast<int>(std::bit_width(longest_side)) : 1;
+}
+
 void allocate(const Texture& texture) {
-    const IVec2 size = texture.size();
-    const bool has_mipmaps = texture.def().has_mipmaps;
-    const auto levels = has_mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels), GL_RGBA8, size.x, size.y);
-    set_sampling(has_mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+    glTexStorage2D(GL_TEXTURE_2D, level_count(texture), GL_RGBA8, texture.size().x, texture.size().y);
+    set_sampling(texture.def().has_mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                  texture.def().repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+/// Averages blocks of four, in place, and returns the new size. GL's own mipmapping would make a
+/// CPU renderer finish all that it was given first.
+IVec2 halve(std::vector<Pixel>& pixels, IVec2 size) {
+    const IVec2 half = glm::max(size / 2, 1);
+    const int right = size.x > 1 ? 1 : 0, above = size.y > 1 ? size.x : 0;
+    for (int y = 0; y < half.y; ++y) {
+        // The blocks are spread over the whole picture, so that an odd size does not shift it.
+        const Pixel* row = &pixels[(2 * y + 1) * (size.y - 1) / (2 * half.y) * size.x];
+        for (int x = 0; x < half.x; ++x) {
+            const Pixel* block = row + (size.x % 2 == 1 && x > half.x / 2 ? 2 * x + 1 : 2 * x);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>((block[0].*channel + block[right].*channel +
+                                                  block[above].*channel + block[above + right].*channel + 2) /
+                                                 4);
+            };
+            pixels[y * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
 }
 
 void upload(Texture& texture, IVec2 rows) {
     if (rows.x > rows.y) return;
-    const std::vector<Pixel> pixels = premultiplied_rows(texture.bitmap(), rows);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.size().x, rows.y - rows.x + 1, GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.data());
-    if (texture.def().has_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<Pixel> pixels = premultiplied_rows(texture.bitmap(), rows);
+    IVec2 size{texture.size().x, rows.y - rows.x + 1};
+    for (int level = 0; level < level_count(texture); ++level) {
+        if (level > 0) size = halve(pixels, size);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, rows.x, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+    }
     texture.drop_pixels();
 }
 
@@ -56,7 +82,7 @@ void Resources::bind(const TexturePtr& texture, int unit) {
     copy.source = texture;
     copy.stamp = texture->stamp();
     if (is_new) allocate(*texture);
-    upload(*texture, is_new ? IVec2{0, texture->size().y - 1} : changed_rows);
+    upload(*texture, is_new || texture->def().has_mipmaps ? IVec2{0, texture->size().y - 1} : changed_rows);
 }
 
 void Resources::bind(const MeshPtr& mesh, const std::vector<MeshInstance>& instances) {

@@ -140,11 +140,13 @@ vec3 shade(Surface s, float sunlit, out vec3 mirrored) {
     mirrored += u_key_colour * min(highlight(s), 2.0) * lit * 0.8 * smoothstep(0.15, 0.35, s.roughness);
 
 #ifdef METAL
-    // Metal reads by contrast: a dark horizon between a bright ceiling and a dimmer floor.
-    float soft = 0.12 + s.roughness;
-    float horizon = 1.0 - smoothstep(0.0, soft, abs(elevation + 0.05));
-    float ceiling = mix(0.42, 0.8 + 0.3 * dot(ray, u_key), smoothstep(-soft, soft, elevation));
-    vec3 polished = mix(s.colour * ceiling, deep * 0.16, horizon * 0.85) * u_sky + s.colour * boxes * 0.07 * lit;
+    // Metal reads by contrast: bands of light across the ceiling, over a deeply coloured horizon.
+    float soft = 0.3 + s.roughness;
+    float horizon = 1.0 - smoothstep(0.0, soft, abs(elevation + 0.1));
+    float bands = cos(dot(ray, u_key - u_rim) * 4.2 - 2.0) * (0.42 - 0.4 * s.roughness);
+    float brightness = mix(0.55, 0.78, smoothstep(-soft, soft, elevation)) + bands;
+    vec3 tint = mix(deep, s.colour, smoothstep(0.35, 0.9, brightness));
+    vec3 polished = mix(tint * brightness, deep * 0.3, horizon * 0.6) * u_sky + s.colour * boxes * 0.07 * lit;
     body = mix(body, polished * s.occlusion * mix(0.65, 1.0, lit), s.metal);
 #endif
     return body;
