@@ -5,7 +5,7 @@ namespace {
 
 constexpr int icon_columns = 8, icon_rows = 4;
 constexpr Colour shadow_colour = rgb(0x4A3C8C, 0.26f);
-constexpr Colour dimmed = rgb(0x2B2D52, 0.55f);
+constexpr Colour dimmed = rgb(0x4A38A0, 0.5f);
 constexpr float shadow_spread = 22, shadow_drop = 10;
 
 Layout sized(Layout layout, Vec2 usual_size) {

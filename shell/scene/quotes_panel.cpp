@@ -9,7 +9,7 @@ const char* const quote_of_the_day =
     "You do not have to finish the whole day at once. This minute is enough.";
 
 const std::array<std::string, Hub::weekly_quote_count> quotes_of_the_week{
-    "Muddy water clears by being left alone.",
+    "A knot loosens sooner when you stop pulling at it.",
     "Let your shoulders down. They have carried enough for now.",
     "A slow step still moves you along the path.",
     "Not every thought that knocks needs to be let in.",

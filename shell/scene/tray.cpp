@@ -28,7 +28,7 @@ void add_tray(Object& menu, Hub& hub) {
     Object& tray = add_rect(menu, "IconsTray", Layout::fill());
     hub.IconsTray = tray;
     tray.set_active(false);
-    Image& outside = add_image(tray, "Outside", Layout::fill(), {.colour = palette::ink.with_alpha(0.35f)});
+    Image& outside = add_image(tray, "Outside", Layout::fill(), {.colour = rgb(0x4A38A0, 0.3f)});
     outside.object().add<Button>(action(hub, &Hub::TrayButton)).pressed_scale = 1;
 
     Object& card = kit::add_card(

@@ -144,7 +144,7 @@ void build_game(Object& root, const Setting& setting) {
                                            .backdrop_bottom = palette::blush});
     manager.diceCount = setting.dice_count;
     manager.selectedDice = die_template(setting);
-    add_light(root, {.reach = 10});
+    add_light(root, {.towards = {-0.55f, 0.8f, -0.08f}, .reach = 10});
     add_cup(root, setting);
     add_model(root, "Ground", solids::ground({4, 2}), setting.table, {0, -tray_depth - 0.45f, 0})
         .add<Ground>();
@@ -182,7 +182,7 @@ void build_gems(Object& root) {
                       .tray = transformed(circle_outline(1, 64), {4.3f, 5.9f}),
                       .rim = materials::metal(rgb(0xFFCE6A)),
                       .lining = materials::matte(rgb(0x5B3FB0), textures::felt()),
-                      .table = tiled(materials::matte(rgb(0xEBDDFB), textures::stone()), {5, 5}),
+                      .table = tiled(materials::matte(rgb(0xE6D6FF), textures::felt()), {12, 12}),
                       .impact = chink_sound()});
 }
 

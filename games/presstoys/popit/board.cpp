@@ -52,11 +52,18 @@ float Board::distance_outside(Vec2 point) const {
 }
 
 bool Board::has_room_at(Vec2 point) const {
+    const float needed = bubble_radius() + rim_width + 0.05f;
+    const float depth = -distance_outside(point);
     const auto is_near = [&](const Patch& ornament) {
         return signed_distance(ornament.outline, point) < bubble_radius();
     };
-    return distance_outside(point) < -(bubble_radius() + rim_width + 0.03f) &&
-           std::ranges::none_of(design_.ornaments, is_near);
+    if (depth < 0 || std::ranges::any_of(design_.ornaments, is_near)) return false;
+
+    // Where pieces overlap, the depth counts to an edge that is hidden, so a ring of points decides.
+    static const Outline ring = circle_outline(1, 12);
+    return depth >= needed || std::ranges::all_of(ring, [&](Vec2 spoke) {
+               return distance_outside(point + spoke * needed) < 0;
+           });
 }
 
 std::vector<Vec2> Board::fill_rows(float first_row) const {
@@ -151,10 +158,10 @@ Bitmap Board::thumbnail(int pixels) const {
 MeshData bubble_mesh(bool is_popped) {
     constexpr float dome_radius = 0.82f;
     const float height = is_popped ? -0.62f : 0.68f;
-    std::vector<Vec2> profile{{1, 0.004f}, {0.97f, 0.05f}, {0.92f, 0.075f}, {0.86f, 0.06f}};
-    for (float angle = 0; angle <= 90; angle += 11.25f)
+    std::vector<Vec2> profile{{1, 0.004f}, {0.95f, 0.06f}, {0.87f, 0.06f}};
+    for (float angle = 0; angle <= 90; angle += 15)
         profile.push_back(direction_at(angle) * Vec2{dome_radius, height} + Vec2{0, 0.01f});
-    return solids::lathe(profile, 28)
+    return solids::lathe(profile, 24)
         .occlude([&](const Vertex& vertex) {
             const float along = vertex.position.y / height;
             if (glm::length(Vec2{vertex.position.x, vertex.position.z}) > dome_radius + 0.01f) return 0.94f;

@@ -13,7 +13,7 @@ constexpr float scene_width = 10;
 /// The camera looks along z, and the table leans back so that the boards show their thickness.
 constexpr float table_lean = 20;
 constexpr float table_depth = 0.52f;
-constexpr int colour_pixels = 512, thumbnail_pixels = 144;
+constexpr int colour_pixels = 400, thumbnail_pixels = 144;
 
 struct Setting {
     int gamenumber;
@@ -30,7 +30,7 @@ struct Supplies {
     Sound pop;
     MeshPtr raised = make_mesh(bubble_mesh(false));
     MeshPtr pushed = make_mesh(bubble_mesh(true));
-    MaterialPtr silicone = make_material({.softness = 1, .double_sided = true});
+    MaterialPtr silicone = materials::silicone();
 };
 
 void add_bubble(Object& parent, Vec2 place, float radius, Colour colour, const Supplies& supplies) {
@@ -52,9 +52,10 @@ public:
 private:
     void on_create() override {
         const Board board(design_);
-        const auto colours = std::make_shared<Texture>(board.colours(colour_pixels));
+        const auto colours =
+            std::make_shared<Texture>(board.colours(colour_pixels), TextureDef{.repeats = true});
         add_model(object(), "Plate", board.plate(),
-                  make_material({.softness = 1, .texture = colours, .double_sided = true}));
+                  make_material({.roughness = 0.5f, .softness = 1, .texture = colours}));
         add_model(object(), "Ornaments", board.ornaments(), materials::gloss());
 
         auto& popper = object().get<popup3d>();
