@@ -75,6 +75,10 @@ void WindowPhone::find_sensors() {
     if (hardware_->rumble && SDL_HapticRumbleInit(hardware_->rumble.get()) != 0) hardware_->rumble.reset();
 }
 
+bool WindowPhone::wait_for_event(std::chrono::nanoseconds longest) {
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(longest / std::chrono::milliseconds(1))) != 0;
+}
+
 bool WindowPhone::take_events() {
     bool needs_painting = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {

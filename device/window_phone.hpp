@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "device/motion.hpp"
 #include "device/phone.hpp"
 
@@ -16,6 +18,8 @@ public:
 
     /// Slow on some systems, so it waits until the first picture is up.
     void find_sensors();
+    /// False when nothing happened in that time.
+    bool wait_for_event(std::chrono::nanoseconds longest);
     /// Passes on all that has happened. True when the window must be painted again.
     bool take_events();
 
