@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/json.hpp"
+#include "engine/storage/settings_listener.hpp"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ bool Settings::load() {
 
 template <class T>
 T Settings::get(std::string_view key, T absent) const {
+    SettingsListener::tell(key);
     const auto entry = values_.find(key);
     const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : absent;

@@ -1,0 +1,101 @@
+#include "app/catalogue.hpp"
+#include "engine/platform/memory.hpp"
+#include "engine/storage/settings_listener.hpp"
+#include "tests/support/app_test.hpp"
+#include "tools/playtest/monkey.hpp"
+
+// What must hold for every game, whatever it is.
+namespace {
+
+using namespace engine;
+using playtest::Driver;
+
+std::uint64_t seed() {
+    const char* chosen = std::getenv("MONKEY_SEED");
+    return chosen ? std::stoull(chosen) : 1;
+}
+
+std::vector<int> game_numbers() {
+    std::vector<int> numbers;
+    for (const app::CatalogueEntry& entry : app::catalogue()) numbers.push_back(entry.number);
+    return numbers;
+}
+
+int count_objects(const Object& parent) {
+    int count = 1;
+    for (const Object* child : parent.children()) count += count_objects(*child);
+    return count;
+}
+
+struct Collection : support::AppTest {
+    Collection() : AppTest({.seed = seed()}) { settings().set_int("rtus", 1); }
+
+    Random random{seed()};
+};
+
+TEST_F(Collection, OpeningEveryGameTwiceLeavesNothingBehind) {
+    const auto census = [] {
+        return std::array{count_objects(world().root()), Texture::living_count(), SoundClip::living_count()};
+    };
+    const auto play_all = [&] {
+        std::vector<int> order = game_numbers();
+        random.shuffle(order);
+        for (const int game : order) {
+            const auto at_menu = census();
+            app->open(game);
+            playtest::run_monkey(*app, random, 1);
+            hub().BackFunction();
+            app->wait(8);  // until the last sound and toast are over
+            EXPECT_EQ(census(), at_menu) << "objects, textures and sounds after game " << game;
+        }
+        return memory_use().allocated;
+    };
+    constexpr std::int64_t kept_log_and_tables = 4 << 20;
+    const std::int64_t after_first_round = play_all();
+    EXPECT_LT(play_all(), after_first_round + kept_log_and_tables);
+}
+
+struct EachGame : Collection, testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Collection, EachGame, testing::ValuesIn(game_numbers()),
+                         testing::PrintToStringParamName());
+
+TEST_P(EachGame, CanBeLeftAtAnyMomentByEachWayOut) {
+    for (const app::Channel channel : {app::Channel::Test, app::Channel::Google}) {
+        restart({.seed = seed(), .channel = channel});
+        for (const Action& leave :
+             {action(hub(), &shell::TavelSVManager::BackFunction), Action([this] { app->press_back(); }),
+              action(hub(), &shell::TavelSVManager::RandomGameFn)}) {
+            app->open(GetParam());
+            playtest::run_monkey(*app, random, random.between(0, 3));
+            app->touch(0, TouchPhase::Began, screen().size() / 2.0f);
+            app->run_frame();
+            leave();
+            app->lift(0);
+            app->wait(3);
+            EXPECT_FALSE(ads().loadingscreen->is_active() && !ads().isShowingInt);
+        }
+    }
+}
+
+TEST_P(EachGame, SurvivesWhateverIsStoredUnderItsKeys) {
+    std::set<std::string> keys;
+    const SettingsListener listener([&](std::string_view key) { keys.emplace(key); });
+    app->open(GetParam());
+    playtest::run_monkey(*app, random, 3);
+    for (int round = 0; round < 4; ++round) {
+        hub().BackFunction();
+        app->run_frame();
+        for (const std::string& key : keys) {
+            if (round == 0) settings().set_int(key, std::numeric_limits<int>::max());
+            if (round == 1) settings().set_int(key, -7);
+            if (round == 2) settings().set_string(key, "{\"oops\":[");
+            if (round == 3) settings().set_float(key, -1e30f);
+        }
+        app->open(GetParam());
+        playtest::run_monkey(*app, random, 2);
+        EXPECT_EQ(Driver::running_game(), GetParam());
+    }
+}
+
+}  // namespace
