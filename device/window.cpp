@@ -3,6 +3,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver stays loaded, so that the leak checker can tell its memory from ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace desktop {
 namespace {
 
