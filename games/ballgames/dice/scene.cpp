@@ -15,8 +15,8 @@ constexpr float rim_width = 0.62f, rim_height = 0.95f, tray_depth = 0.7f, lid_he
 // face is read even on a die that leans on another, and no trigger is ever in the way of a tap.
 constexpr float face_trigger_distance = 200;
 constexpr float lid_thickness = 60;
-/// Dice fall under seven times the gravity that they rise against, so from 0.38 they would never settle.
-constexpr float die_bounce = 0.26f;
+/// Dice fall under more gravity than they rise against, so much bouncier ones would never settle.
+constexpr float die_bounce = 0.4f;
 
 struct Setting {
     DieModel die;
@@ -26,9 +26,21 @@ struct Setting {
     Sound impact;
 };
 
+/// The dice are many times life size, and under plain gravity would topple in slow motion.
+class Heft : public Behaviour {
+public:
+    void on_step() override {
+        constexpr float extra_gravity = 26, at_rest = 0.25f;
+        auto& body = object().get<Body>();
+        if (body.speed() + glm::length(body.angular_velocity) > at_rest)
+            body.add_force(-axis::up * extra_gravity * body.mass);
+    }
+};
+
 void add_die_parts(Object& die, const DieModel& model, int index) {
     die.add<Body>({.mass = 5, .angular_drag = 0.4f, .max_angular_speed = 24, .is_continuous = true});
     die.add<Collider>({.shape = model.shape, .friction = 0.22f, .bounce = die_bounce});
+    die.add<Heft>();
     die.add<ContactShadow>(1.75f, Plane{axis::up, {}});
     model.dress(die, index);
     for (const auto& [value, normal] : model.faces) {
@@ -142,6 +154,8 @@ void build_game(Object& root, const Setting& setting) {
                                            .bottom_margin = 220,
                                            .backdrop_top = palette::blush,
                                            .backdrop_bottom = palette::blush});
+    manager.fallMultiplierSpeed = 1.5f;
+    manager.maxSpeed = 24;
     manager.diceCount = setting.dice_count;
     manager.selectedDice = die_template(setting);
     add_light(root, {.towards = {-0.55f, 0.8f, -0.08f}, .reach = 10});
