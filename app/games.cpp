@@ -1,6 +1,9 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/scene.hpp"
+#include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
+#include "games/presstoys/emojibox/scene.hpp"
+#include "games/presstoys/numberblocks/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 
 namespace app {
@@ -11,6 +14,9 @@ const std::vector<CatalogueEntry>& catalogue() {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
+            {14, "Breathe", "presstoys/breathe", breathe::build},
+            {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
+            {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},

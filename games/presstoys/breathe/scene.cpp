@@ -1,0 +1,194 @@
+#include "games/presstoys/breathe/scene.hpp"
+
+#include "games/common/hud.hpp"
+#include "games/common/view.hpp"
+#include "games/presstoys/breathe/breathgame.hpp"
+#include "games/presstoys/breathe/sounds.hpp"
+
+namespace games::breathe {
+namespace {
+
+constexpr float inhale_seconds = 4, hold_seconds = 1.5f, exhale_seconds = 5, rest_seconds = 0.5f;
+constexpr float exhale_start = inhale_seconds + hold_seconds, exhale_end = exhale_start + exhale_seconds;
+constexpr float cycle_seconds = exhale_end + rest_seconds;
+
+/// A ring of petals. Its angles are from upright.
+struct Whorl {
+    int petals;
+    float length, closed_angle, open_angle;
+    Colour tip;
+};
+
+constexpr Whorl whorls[] = {{6, 2.3f, 4, 30, rgb(0xFFB3CF)},
+                            {8, 3, 14, 49, rgb(0xFF8FBB)},
+                            {10, 3.6f, 27, 66, rgb(0xFF6AA6)},
+                            {10, 4, 52, 79, rgb(0xE85CB8)}};
+
+template <class Value>
+Keyframes<Value> with_the_breath(Value empty, Value full) {
+    return {{0, empty}, {inhale_seconds, full}, {exhale_start, full}, {exhale_end, empty}};
+}
+
+/// One unit long, growing up from the origin and cupped towards -z.
+MeshData petal_mesh(Colour tip) {
+    return solids::surface(
+               {8, 12},
+               [](Vec2 uv) {
+                   const float across = uv.x * 2 - 1,
+                               width = 0.29f * std::pow(std::max(std::sin(pi * std::pow(uv.y, 1.1f)), 0.0f),
+                                                        0.75f) +
+                                       0.002f;
+                   return Vec3{across * width, uv.y,
+                               0.2f * std::sin(pi * uv.y * 0.95f) - across * across * width * 0.55f};
+               })
+        .paint([tip](const Vertex& vertex) {
+            return blend(rgb(0xFFF4EA), tip,
+                         smooth_step(0.15f, 0.95f, vertex.uv.y) + 0.25f * std::abs(vertex.uv.x * 2 - 1));
+        })
+        .occlude([](const Vertex& vertex) { return blend(0.74f, 1.0f, vertex.uv.y * 1.8f); });
+}
+
+MeshData heart_mesh() {
+    MeshData heart = solids::cylinder(0.5f, 0.8f, 0.22f, 20).move({0, 0.5f, 0}).paint(palette::sun);
+    for (float angle = 0; angle < 360; angle += 22.5f) {
+        heart.append(solids::capsule(0.06f, 0.8f, 8)
+                         .move({0, 0.75f, 0.4f})
+                         .turn(Vec3{17, angle, 0})
+                         .paint(palette::orange.lighter(0.2f)));
+    }
+    return heart;
+}
+
+void add_pad(Object& root, Vec3 place, float radius, float turn, const MaterialPtr& leaf) {
+    Outline outline{{0, -0.12f}};
+    for (float angle = -80; angle <= 260; angle += 10)
+        outline.push_back(direction_at(angle) * (1 + 0.02f * std::sin(angle * 0.12f)));
+    MeshData pad =
+        solids::extrude(round_corners(outline, 0.06f, 2), {.depth = 0.05f, .bevel = 0.018f, .bevel_steps = 2})
+            .turn(Vec3{90, turn, 0});
+    add_model(root, "Pad", std::move(pad.scale(radius)), leaf, place);
+}
+
+void add_lotus(Object& root, Clip& cycle) {
+    const MaterialPtr silk =
+        make_material({.roughness = 0.42f, .softness = 1, .emission = rgb(0x4A2438), .double_sided = true});
+    Object& lotus = root.add_child("Lotus", {0, 0.72f, 0});
+    add_model(lotus, "Heart", heart_mesh(), materials::silicone()).get<MeshRenderer>().glow = 0.25f;
+    for (float stagger = 0; const Whorl& whorl : whorls) {
+        const MeshPtr mesh = make_mesh(petal_mesh(whorl.tip).scale(whorl.length));
+        stagger += 0.5f;
+        for (int i = 0; i < whorl.petals; ++i) {
+            const float heading = 360 * (static_cast<float>(i) + stagger) / static_cast<float>(whorl.petals);
+            Object& petal = add_model(lotus, "Petal", mesh, silk, euler(0, heading, 0) * axis::forward * 0.3f)
+                                .set_local_euler({whorl.closed_angle, heading, 0});
+            cycle.rotation(petal, with_the_breath<Vec3>({whorl.closed_angle, heading, 0},
+                                                        {whorl.open_angle, heading, 0}));
+        }
+    }
+    cycle.scale(lotus, with_the_breath(Vec3{1}, Vec3{1.08f}));
+    lotus.add<Animator>(Clip::looping(180).rotation(lotus, {{0, {}}, {180, {0, 360, 0}, Ease::Linear}}));
+}
+
+void add_pond(Object& root, Clip& cycle) {
+    const MaterialPtr leaf = materials::matte({}, load_texture("breathe/pad"));
+    add_pad(root, {0, 0, 0}, 3.7f, 30, leaf);
+    add_pad(root, {-4.1f, 0, 6.6f}, 1.7f, 200, leaf);
+    add_pad(root, {4.4f, 0, 5}, 1.2f, 120, leaf);
+    add_pad(root, {3.7f, 0, -5}, 1.35f, 310, leaf);
+
+    SpriteRenderer& halo = add_sprite(
+        root, "Halo", {.sprite = sprites::glow(), .size = Vec2{17}, .order = -20, .additive = true},
+        {0, -0.2f, 0});
+    halo.object().set_local_euler({90, 0, 0});
+    cycle.colour(halo, halo.colour, with_the_breath(rgb(0xFF9AC8, 0.2f), rgb(0xFFC0D8, 0.75f)));
+    halo.colour.a = 0.2f;
+    root.add_child("Fireflies", {0, 3, 1})
+        .add<Particles>({.sprites = {sprites::glow()},
+                         .colours = {rgb(0xFFC860), rgb(0xE890B0)},
+                         .burst = 12,
+                         .rate = 5,
+                         .life = {4, 7},
+                         .size = {0.15f, 0.38f},
+                         .speed = {0.1f, 0.4f},
+                         .spread = 60,
+                         .area = {11, 5, 16},
+                         .sway = 0.15f,
+                         .fade_in = 0.3f,
+                         .fade_out = 0.4f,
+                         .additive = true});
+}
+
+/// A ring spreads over the water wherever it is touched.
+class Ripples : public Behaviour {
+public:
+    void on_frame() override {
+        if (!input().pointer_pressed() || ui().is_pointer_over_ui()) return;
+        const auto place =
+            Plane{axis::up, {0, -0.2f, 0}}.intersect(main_camera().ray_through(input().pointer()));
+        if (!place) return;
+        SpriteRenderer& ring =
+            add_sprite(object(), "Ripple", {.sprite = ring_, .size = Vec2{0.1f}, .order = -10}, *place);
+        ring.object().set_local_euler({90, 0, 0});
+        tween(ring, {.seconds = 1.8f, .then = [&ring] { destroy(ring.object()); }}, [&ring](float t) {
+            ring.size = Vec2{0.3f + 4 * t};
+            ring.colour.a = 0.55f * (1 - t);
+        });
+        audio().play(droplet_);
+    }
+
+private:
+    Sprite ring_ = sprites::ring();
+    Sound droplet_ = droplet_sound();
+};
+
+void add_cues(Object& hud, Clip& cycle) {
+    constexpr float fade = 0.45f;
+    const auto add_cue = [&](const char* name, const char* words, float from, float to) {
+        Text& cue = add_text(hud, name, {.anchor = anchor::at({0.5f, 0.17f})}, words,
+                             {.size = 104, .colour = palette::clear, .shadow_drop = 0.04f});
+        cycle.active(cue.object(), {{-1, false}, {from, true}, {to, false}})
+            .number(cue, cue.style.colour.a, {{from, 0}, {from + fade, 1}, {to - fade, 1}, {to, 0}});
+    };
+    add_cue("Inhale", "Breathe in", 0, inhale_seconds);
+    add_cue("Hold", "Hold", inhale_seconds, exhale_start);
+    add_cue("Exhale", "Breathe out", exhale_start, exhale_end);
+
+    Image& track =
+        add_image(hud, "Track", {.anchor = anchor::at({0.5f, 0.17f}), .at = {0, -120}, .size = {560, 22}},
+                  {.sprite = sprites::rounded(), .colour = palette::white.with_alpha(0.22f), .border = 11});
+    Image& lungs =
+        add_image(track.object(), "Lungs", Layout::fill(),
+                  {.sprite = sprites::rounded(), .colour = rgb(0xFFD2E4), .border = 11, .fill = 0});
+    cycle.number(lungs, lungs.fill, with_the_breath(0.04f, 1.0f));
+}
+
+Object& add_breath_sounds(Object& root) {
+    Object& sounds = root.add_child("audioanim");
+    auto& source = sounds.add<AudioSource>();
+    const auto plays = [&source](Sound sound) { return [&source, sound] { source.play_once(sound); }; };
+    sounds.add<Animator>(Clip::looping(cycle_seconds)
+                             .event(0, plays(breath_sound(true, inhale_seconds)))
+                             .event(exhale_start, plays(breath_sound(false, exhale_seconds))));
+    return sounds;
+}
+
+}  // namespace
+
+void build(Object& root) {
+    add_camera(root, {.target = {0, 0.4f, 0}, .pitch = 42, .keeps_in_view = {9.6f, 8}, .bottom_margin = 330});
+    add_backdrop(root, load_sprite("breathe/pond"));
+    add_light(root, {.towards = {-0.4f, 0.85f, -0.3f}, .reach = 7});
+    root.add<Ripples>();
+
+    Clip cycle = Clip::looping(cycle_seconds);
+    add_pond(root, cycle);
+    add_lotus(root, cycle);
+    add_cues(add_hud(root), cycle);
+
+    auto& guide = root.add<breathgame>();
+    guide.audioanim = add_breath_sounds(root);
+    guide.animbreathe = root.add_child("animbreathe");
+    guide.animbreathe->add<Animator>(std::move(cycle));
+}
+
+}  // namespace games::breathe

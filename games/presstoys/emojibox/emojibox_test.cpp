@@ -1,0 +1,37 @@
+#include "games/presstoys/emojibox/smilies.hpp"
+#include "tests/support/app_test.hpp"
+
+namespace games::emojibox {
+namespace {
+
+struct EmojiBox : support::AppTest {
+    EmojiBox() { play("open 29\nwait 8"); }
+
+    SmiliesManager& manager() { return *SmiliesManager::instance; }
+};
+
+TEST_F(EmojiBox, EachCalledBallCountsOnce) {
+    Object& box = *manager().GeneratedButtons.front();
+    const auto called = std::ssize(manager().balls_of(box.name));
+    app->tap(box);
+    app->wait(1.5f);
+    EXPECT_GT(called, 10);
+    EXPECT_EQ(box.get<SmiliesBox>()._value, called);
+}
+
+TEST_F(EmojiBox, BoxesThatFillTogetherAreAllReplacedInSlotsOfTheirOwn) {
+    for (const Ref<Object>& box : manager().GeneratedButtons) box->get<SmiliesBox>()._value = 650;
+    app->wait(0.1f);
+    std::set<const Object*> slots;
+    for (const Ref<Object>& box : manager().GeneratedButtons) {
+        EXPECT_EQ(box->get<SmiliesBox>()._value, 0);
+        slots.insert(box->parent());
+    }
+    EXPECT_EQ(slots.size(), 4u);
+    EXPECT_GE(manager().BallParent->child_count(), 50);
+    for (const Object* ball : manager().BallParent->children())
+        EXPECT_NE(manager().box_of(ball->tag), nullptr);
+}
+
+}  // namespace
+}  // namespace games::emojibox
