@@ -1,5 +1,9 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/scene.hpp"
+#include "games/boardpuzzles/luckfinder/scene.hpp"
+#include "games/boardpuzzles/pegsolitaire/scene.hpp"
+#include "games/boardpuzzles/tictactoe/scene.hpp"
+#include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/emojibox/scene.hpp"
@@ -17,6 +21,10 @@ const std::vector<CatalogueEntry>& catalogue() {
             {14, "Breathe", "presstoys/breathe", breathe::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
+            {3, "Tic-Tac-Toe", "boardpuzzles/tictactoe", tictactoe::build},
+            {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
+            {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
+            {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "games/common/game.hpp"
+
+namespace games::luckfinder {
+
+void build(Object& root);
+
+}  // namespace games::luckfinder
