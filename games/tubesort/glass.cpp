@@ -17,10 +17,14 @@ const Vec2 small_cell_size{128 / 112.0f, 144 / 112.0f};
 constexpr float layer_height = 2.65f, inner_corner = 1.42f;
 constexpr float lens_height = 0.85f, mark_size = 1.5f;
 constexpr float stream_width = 0.62f, depth_at_lip = 0.4f;
-constexpr float edge_shade = 0.8f;
 /// An overlap that keeps hairlines from showing between pieces.
 constexpr float seam = 0.05f;
 constexpr Colour cover_colour = rgb(0x6A6EA6);
+
+/// Multiplying by itself keeps even a pale colour's shade from going grey.
+Colour shade_of(Colour colour) {
+    return colour.deeper(0.55f) * colour.lighter(0.2f);
+}
 
 Sprite tall(const Sprite& sheet, TallCell cell) {
     return sheet.cell(cell, 6);
@@ -101,7 +105,7 @@ void draw_bulge(DrawQueue& queue, const Sprite& sheet, float height, float depth
     const Rect lower_half{{0, 0}, {1, 0.5f}};
     const Vec2 reach = lens_size(height) * small_cell_size * Vec2{0.5f, depth / 2};
     const Rect area{{-reach.x, height - reach.y}, {reach.x, height + seam}};
-    queue.add_sprite(small(sheet, lens_cell).part(lower_half), area, {colour.deeper(edge_shade)});
+    queue.add_sprite(small(sheet, lens_cell).part(lower_half), area, {shade_of(colour)});
     queue.add_sprite(small(sheet, lens_core_cell).part(lower_half), area, {colour});
 }
 
@@ -163,14 +167,15 @@ void Glass::draw_liquids(DrawQueue& queue) const {
     for (const Liquid& liquid : liquids) {
         if (liquid.amount == 0) continue;
         const float base = inside.min.y + poured * layer_height;
+        const bool is_lowest = poured == 0;
         poured += liquid.amount;
         const float level = level_of(up, poured * swell);
         const Patch patch = Patch::of(inside.grown(seam)).below(up, level).below(-up, -floor);
         const Colour beneath = std::exchange(colour, blend(liquid.colour, cover_colour, liquid.cover));
-        draw_patch(queue, patch, tall(sheet_, liquid_cell), colour.deeper(edge_shade));
+        draw_patch(queue, patch, tall(sheet_, liquid_cell), shade_of(colour));
         draw_patch(queue, patch, tall(sheet_, liquid_core_cell), colour);
-        if (colour != beneath && upright > 0) draw_bulge(queue, sheet_, base, upright, colour);
-        draw_mark(queue, sheet_, liquid, {0, base + layer_height * (base == inside.min.y ? 0.47f : 0.36f)},
+        if (!is_lowest && colour != beneath && upright > 0) draw_bulge(queue, sheet_, base, upright, colour);
+        draw_mark(queue, sheet_, liquid, {0, base + layer_height * (is_lowest ? 0.47f : 0.36f)},
                   upright * smooth_step(0.7f, 1, liquid.amount));
         floor = level;
     }

@@ -9,7 +9,7 @@ constexpr float shelf_overhang = 3.9f;
 /// The picture's height, and how much of it lies above the line that the tubes stand on.
 constexpr float shelf_height = 4.5f, shelf_rise = 0.8f;
 /// Room for the lowest shelf, and for a lifted or pouring tube.
-constexpr float room_below = 2.8f, room_above = 4.2f;
+constexpr float room_below = 2.8f, room_above = 6;
 /// Beyond the outermost tubes' centres.
 constexpr float room_aside = 4.4f;
 

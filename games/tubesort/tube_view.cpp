@@ -35,7 +35,9 @@ void TubeView::on_late_frame() {
     age_ += game_time().delta();
 
     object().get<Fade>().opacity = smooth_step(0, appear_seconds / 2, age_);
-    move_glass(shown, live);
+    // After a pour the glass stays tipped until its stream has run dry.
+    if (shown.is_pouring || glass->spill == 0) pose_ = shown.is_pouring ? shown : live;
+    move_glass(pose_);
     show_liquids(shown);
     show_shadow();
 }
@@ -50,8 +52,7 @@ TubeView::Moment TubeView::observe() const {
             .angle = angle_difference(90, angle_of(Vec2(up)))};
 }
 
-void TubeView::move_glass(const Moment& shown, const Moment& live) {
-    const Moment& pose = shown.is_pouring ? shown : live;
+void TubeView::move_glass(const Moment& pose) {
     const Vec2 lip_to_mouth = turned({std::copysign(Glass::inner_radius, pose.angle), 0}, pose.angle);
     const float drop = appear_drop * (1 - ease(Ease::OutBack, age_ / appear_seconds));
     const Vec2 goal =

@@ -30,12 +30,14 @@ private:
     static constexpr std::size_t lag_frames = 10;
 
     Moment observe() const;
-    void move_glass(const Moment& shown, const Moment& live);
+    void move_glass(const Moment& pose);
     void show_liquids(const Moment& shown);
     void show_shadow();
 
     std::array<Moment, lag_frames> history_;
     std::size_t oldest_ = 0;
+    /// The moment that the glass is heading for.
+    Moment pose_;
     /// Of the glass's mouth, in the world.
     Vec2 mouth_{};
     float angle_ = 0;
