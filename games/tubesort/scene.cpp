@@ -28,7 +28,7 @@ void add_stage(Object& root, Game& game, Readerjsons& loader) {
     auto& framing = eye.add<Framing>();
 
     for (const char* name : {"dusk", "reef", "aurora", "dunes", "jungle"})
-        game.bgs.push_back(load_sprite(fmt::format("tubesort/{}", name)));
+        game.bgs.push_back({load_texture(fmt::format("tubesort/{}", name), {.has_mipmaps = false})});
     game.currentBackground = add_backdrop(root, {});
     game.bgmycanvas = loader.bgcanvas = game.currentBackground->object().find_above<Canvas>();
     game.bgmycanvas->sorting_layer = SortingLayer::Background;
