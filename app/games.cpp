@@ -9,6 +9,7 @@
 #include "games/presstoys/emojibox/scene.hpp"
 #include "games/presstoys/numberblocks/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
+#include "games/tubesort/scene.hpp"
 
 namespace app {
 
@@ -26,6 +27,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {20, "Colour Sort", "tubesort", tubesort::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},

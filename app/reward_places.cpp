@@ -1,6 +1,10 @@
 #include "app/catalogue.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
+#include "games/tubesort/game_manager.hpp"
+#include "games/tubesort/level_completion_panel.hpp"
+#include "games/tubesort/readerjsons.hpp"
+#include "games/tubesort/tabular_view.hpp"
 
 namespace app {
 namespace {
@@ -26,6 +30,19 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
+        {19, &tubesort::ColorSortGameManager::isgivetube,
+         [] { tubesort::Readerjsons::instance->Give_extra_tube(); },
+         [] { tubesort::ColorSortGameManager::instance->hideextrarewardpanel(); }},
+        place(20, tubesort::TabularView::bgunlocked, tubesort::TabularView::instance,
+              &tubesort::TabularView::UnlockedBG),
+        place(21, tubesort::TabularView::capunlocked, tubesort::TabularView::instance,
+              &tubesort::TabularView::UnlockedCap),
+        place(22, tubesort::ColorSortGameManager::iswatchgameplayvideo,
+              tubesort::ColorSortGameManager::instance, &tubesort::ColorSortGameManager::giveextrastars),
+        place(23, tubesort::ColorSortGameManager::isskiplevel, tubesort::ColorSortGameManager::instance,
+              &tubesort::ColorSortGameManager::skiplevel),
+        place(24, tubesort::LevelCompletionPanel::givesemicirclereward,
+              tubesort::LevelCompletionPanel::instance, &tubesort::LevelCompletionPanel::MultiplyReward),
     };
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "games/common/game.hpp"
+
+namespace games::tubesort {
+
+void build(Object& root);
+
+}  // namespace games::tubesort
