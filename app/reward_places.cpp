@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
+#include "games/presstoys/squishyball/squishy_manager.hpp"
 
 namespace app {
 namespace {
@@ -25,6 +26,7 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopit>(3, popit::NextPopit::ispopreward),
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
+        place<squishyball::squishyManager>(6, squishyball::squishyManager::iscolorreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
     };
 }
