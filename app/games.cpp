@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
+#include "games/presstoys/kaleidoscope/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 #include "games/presstoys/squishyball/scene.hpp"
 
@@ -13,6 +14,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {7, "Squishy Ball", "presstoys/squishyball", squishyball::build},
+            {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
