@@ -3,6 +3,7 @@
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/kaleidoscope/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
+#include "games/presstoys/popmachine/scene.hpp"
 #include "games/presstoys/squishyball/scene.hpp"
 
 namespace app {
@@ -17,6 +18,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
+            {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
         };

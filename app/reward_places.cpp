@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
+#include "games/presstoys/popmachine/popit_machines.hpp"
 #include "games/presstoys/squishyball/squishy_manager.hpp"
 
 namespace app {
@@ -27,6 +28,7 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
         place<squishyball::squishyManager>(6, squishyball::squishyManager::iscolorreward),
+        place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
     };
 }
