@@ -4,6 +4,7 @@
 #include "games/presstoys/kaleidoscope/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 #include "games/presstoys/popmachine/scene.hpp"
+#include "games/presstoys/slime/scene.hpp"
 #include "games/presstoys/squishyball/scene.hpp"
 
 namespace app {
@@ -21,6 +22,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {51, "Slime", "presstoys/slime", slime::build},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;

@@ -2,6 +2,7 @@
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
 #include "games/presstoys/popmachine/popit_machines.hpp"
+#include "games/presstoys/slime/slime_screen.hpp"
 #include "games/presstoys/squishyball/squishy_manager.hpp"
 
 namespace app {
@@ -24,6 +25,7 @@ shell::RewardPlace place(int number, bool& pending) {
 std::vector<shell::RewardPlace> reward_places() {
     using namespace games;
     return {
+        place<slime::slimeScreen>(2, slime::slimeScreen::isslimereward),
         place<popit::NextPopit>(3, popit::NextPopit::ispopreward),
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
