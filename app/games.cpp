@@ -10,6 +10,11 @@
 #include "games/presstoys/numberblocks/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 #include "games/tubesort/scene.hpp"
+#include "games/presstoys/kaleidoscope/scene.hpp"
+#include "games/presstoys/popit/scene.hpp"
+#include "games/presstoys/popmachine/scene.hpp"
+#include "games/presstoys/slime/scene.hpp"
+#include "games/presstoys/squishyball/scene.hpp"
 
 namespace app {
 
@@ -26,11 +31,15 @@ const std::vector<CatalogueEntry>& catalogue() {
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {7, "Squishy Ball", "presstoys/squishyball", squishyball::build},
+            {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {20, "Colour Sort", "tubesort", tubesort::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
+            {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {51, "Slime", "presstoys/slime", slime::build},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;

@@ -5,6 +5,9 @@
 #include "games/tubesort/level_completion_panel.hpp"
 #include "games/tubesort/readerjsons.hpp"
 #include "games/tubesort/tabular_view.hpp"
+#include "games/presstoys/popmachine/popit_machines.hpp"
+#include "games/presstoys/slime/slime_screen.hpp"
+#include "games/presstoys/squishyball/squishy_manager.hpp"
 
 namespace app {
 namespace {
@@ -26,9 +29,12 @@ shell::RewardPlace place(int number, bool& pending) {
 std::vector<shell::RewardPlace> reward_places() {
     using namespace games;
     return {
+        place<slime::slimeScreen>(2, slime::slimeScreen::isslimereward),
         place<popit::NextPopit>(3, popit::NextPopit::ispopreward),
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
+        place<squishyball::squishyManager>(6, squishyball::squishyManager::iscolorreward),
+        place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
         {19, &tubesort::ColorSortGameManager::isgivetube,
          [] { tubesort::Readerjsons::instance->Give_extra_tube(); },
