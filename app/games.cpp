@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
+#include "games/presstoys/cashgun/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 
 namespace app {
@@ -11,6 +12,7 @@ const std::vector<CatalogueEntry>& catalogue() {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
+            {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},

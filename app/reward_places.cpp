@@ -1,5 +1,6 @@
 #include "app/catalogue.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
+#include "games/presstoys/cashgun/cash_machine.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
 
 namespace app {
@@ -25,6 +26,10 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopit>(3, popit::NextPopit::ispopreward),
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
+        place(8, cashgun::cashMachineScript::iscashguncolorreward, cashgun::cashMachineScript::instance,
+              &cashgun::cashMachineScript::giverewardcolor),
+        place(9, cashgun::cashMachineScript::iscashguncashreward, cashgun::cashMachineScript::instance,
+              &cashgun::cashMachineScript::giverewardcash),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
     };
 }
