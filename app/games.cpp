@@ -2,6 +2,7 @@
 #include "games/ballgames/dice/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
+#include "games/presstoys/gears/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 
 namespace app {
@@ -14,6 +15,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {22, "Gears", "presstoys/gears", gears::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
