@@ -2,6 +2,7 @@
 #include "games/ballgames/dice/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
+#include "games/presstoys/dishes/scene.hpp"
 #include "games/presstoys/gears/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 
@@ -14,11 +15,13 @@ const std::vector<CatalogueEntry>& catalogue() {
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
+            {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {22, "Gears", "presstoys/gears", gears::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;
