@@ -4,6 +4,7 @@
 #include "games/presstoys/cashgun/scene.hpp"
 #include "games/presstoys/dishes/scene.hpp"
 #include "games/presstoys/gears/scene.hpp"
+#include "games/presstoys/pills/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 
 namespace app {
@@ -18,10 +19,12 @@ const std::vector<CatalogueEntry>& catalogue() {
             {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {22, "Gears", "presstoys/gears", gears::build},
+            {24, "Pills", "presstoys/pills", pills::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
+            {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;
