@@ -8,6 +8,10 @@
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/emojibox/scene.hpp"
 #include "games/presstoys/numberblocks/scene.hpp"
+#include "games/presstoys/cashgun/scene.hpp"
+#include "games/presstoys/dishes/scene.hpp"
+#include "games/presstoys/gears/scene.hpp"
+#include "games/presstoys/pills/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 #include "games/tubesort/scene.hpp"
 #include "games/presstoys/kaleidoscope/scene.hpp"
@@ -35,11 +39,18 @@ const std::vector<CatalogueEntry>& catalogue() {
             {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {20, "Colour Sort", "tubesort", tubesort::build},
+            {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
+            {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
+            {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {22, "Gears", "presstoys/gears", gears::build},
+            {24, "Pills", "presstoys/pills", pills::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {51, "Slime", "presstoys/slime", slime::build},
+            {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
+            {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;

@@ -1,5 +1,6 @@
 #include "app/catalogue.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
+#include "games/presstoys/cashgun/cash_machine.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
 #include "games/tubesort/game_manager.hpp"
 #include "games/tubesort/level_completion_panel.hpp"
@@ -35,6 +36,10 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
         place<squishyball::squishyManager>(6, squishyball::squishyManager::iscolorreward),
         place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
+        place(8, cashgun::cashMachineScript::iscashguncolorreward, cashgun::cashMachineScript::instance,
+              &cashgun::cashMachineScript::giverewardcolor),
+        place(9, cashgun::cashMachineScript::iscashguncashreward, cashgun::cashMachineScript::instance,
+              &cashgun::cashMachineScript::giverewardcash),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
         {19, &tubesort::ColorSortGameManager::isgivetube,
          [] { tubesort::Readerjsons::instance->Give_extra_tube(); },
