@@ -2,6 +2,7 @@
 #include "games/ballgames/dice/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
+#include "games/presstoys/soapbubbles/scene.hpp"
 
 namespace app {
 
@@ -12,9 +13,11 @@ const std::vector<CatalogueEntry>& catalogue() {
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {17, "Soap Bubbles", "presstoys/soapbubbles", soapbubbles::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;
