@@ -3,6 +3,7 @@
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 #include "games/presstoys/soapbubbles/scene.hpp"
+#include "games/presstoys/sparklers/scene.hpp"
 
 namespace app {
 
@@ -12,6 +13,7 @@ const std::vector<CatalogueEntry>& catalogue() {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
+            {12, "Sparklers", "presstoys/sparklers", sparklers::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {17, "Soap Bubbles", "presstoys/soapbubbles", soapbubbles::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
