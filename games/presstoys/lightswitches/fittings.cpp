@@ -159,12 +159,18 @@ void add_festoon(Object& root, Object& light, const FestoonDef& def) {
     }
 }
 
+Lamp& add_lamp(Object& light, Vec3 position, const LampDef& def) {
+    auto& lamp = light.parent()->add_child("Lamp", position).add<Lamp>(def);
+    add_dimmer(light, [&lamp, full = def.intensity](float level) { lamp.intensity = level * full; });
+    return lamp;
+}
+
 void add_coloured_lamp(Object& light, Vec3 position, float range, float hue) {
     constexpr float hue_swing = 0.14f;
-    auto& lamp = light.add_child("Lamp", position).add<Lamp>({.range = range});
+    Lamp& lamp = add_lamp(light, position, {.intensity = 0.9f, .range = range});
     add_dimmer(light, [&lamp, hue](float level) {
-        lamp.colour = hsv(hue + hue_swing * std::sin(game_time().now() * 0.8f + hue * 20), 0.7f, 1);
-        lamp.intensity = level * 0.9f;
+        if (level > 0)
+            lamp.colour = hsv(hue + hue_swing * std::sin(game_time().now() * 0.8f + hue * 20), 0.7f, 1);
     });
 }
 

@@ -54,7 +54,11 @@ struct FestoonDef {
 /// A string of coloured bulbs along which a wave of light runs while `light` is on.
 void add_festoon(Object& root, Object& light, const FestoonDef& def);
 
-/// A lamp below `light` whose colour sways about `hue`.
+/// A lamp that swells to `def.intensity` while `light` is on. It is dimmed and never deactivated,
+/// since the first lamp in a scene needs other shaders, and loading those would stall the click.
+Lamp& add_lamp(Object& light, Vec3 position, const LampDef& def);
+
+/// Such a lamp whose colour sways about `hue`.
 void add_coloured_lamp(Object& light, Vec3 position, float range, float hue);
 
 }  // namespace games::lightswitches

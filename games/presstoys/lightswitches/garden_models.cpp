@@ -88,7 +88,7 @@ MeshData bush() {
         const Vec2 around = direction_at(137.5f * static_cast<float>(i)) * std::sqrt(1 - up * up);
         centres.push_back(Vec3{around.x, up * 0.85f, around.y} * 0.66f);
     }
-    MeshData clump = solids::blob({Vec3{-1.25f}, Vec3{1.25f}}, 0.125f, [&](Vec3 p) {
+    MeshData clump = solids::blob({Vec3{-1.25f}, Vec3{1.25f}}, 0.145f, [&](Vec3 p) {
         float leaves = field::sphere(p, {}, 0.72f);
         for (const Vec3 centre : centres)
             leaves = field::merge(leaves, field::sphere(p, centre, 0.4f), 0.08f);
@@ -118,7 +118,7 @@ MeshData tulip(Colour colour) {
                           .turn(Vec3{0, 0, side * 28})
                           .paint(leaf));
     for (int petal = 0; petal < 3; ++petal)
-        flower.append(solids::sphere(1, 10)
+        flower.append(solids::sphere(1, 8)
                           .scale({0.15f, 0.26f, 0.13f})
                           .move({0, 1.02f, 0.08f})
                           .turn(Vec3{0, 120 * petal, 0})

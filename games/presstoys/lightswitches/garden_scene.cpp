@@ -29,6 +29,7 @@ constexpr Vec2 tulip_beds[] = {{-4.2f, -0.4f}, {-2.4f, 2.2f},   {1, 4.9f},
 void add_plants(Object& root) {
     const MeshPtr bush = make_mesh(garden::bush());
     const MaterialPtr foliage = materials::satin();
+    foliage->takes_shadow = false;  // its shade is baked in
     for (const auto& [position, size] : bushes)
         add_model(root, "Bush", bush, foliage, position)
             .set_local_scale(size)
@@ -61,12 +62,8 @@ void add_lamp_post(Object& root, Object& light) {
     const Vec3 flame = post_foot + axis::up * garden::lantern_height;
     Object& post = add_model(root, "LampPost", garden::lamp_post(), materials::gloss(), post_foot);
     auto& glass = post.add<MeshRenderer>(make_mesh(garden::lantern_glass()), materials::gloss());
-    auto& lamp =
-        light.add_child("Lamp", flame + Vec3{1, -1.8f, -1}).add<Lamp>({.colour = lamplight, .range = 13});
-    add_dimmer(light, [&glass, &lamp](float level) {
-        glass.glow = 1.15f * level;
-        lamp.intensity = 1.7f * level;
-    });
+    add_lamp(light, flame + Vec3{1, -1.8f, -1}, {.colour = lamplight, .intensity = 1.7f, .range = 13});
+    add_dimmer(light, [&glass](float level) { glass.glow = 1.15f * level; });
     add_halo(light, flame + Vec3{0, 0.5f, -1.2f}, 7, rgb(0xFF9838, 0.5f));
     light.add_child("Moths", flame)
         .add<Particles>({.sprites = {sprites::glow()},
@@ -100,7 +97,6 @@ void add_toadstools(Object& root, Object& light) {
         hue += 0.13f;
     }
     add_coloured_lamp(light, {2.8f, 1.6f, -1.4f}, 6.5f, 0.5f);
-    add_coloured_lamp(light, {-2, 1.3f, -1.2f}, 5.5f, 0.89f);
 }
 
 void add_lanterns(Object& root, Object& light) {
@@ -117,7 +113,7 @@ void add_lanterns(Object& root, Object& light) {
     string.to = tree_foot + Vec3{-1.4f, 8.2f, 0};
     string.bulb_count = 9;
     add_festoon(root, light, string);
-    add_coloured_lamp(light, {1.5f, 3.6f, 2}, 7, 0.1f);
+    add_coloured_lamp(light, {-0.5f, 2.8f, 1.5f}, 8, 0.95f);
 
     light.add_child("Fireflies", {0, 2.5f, -3})
         .add<Particles>({.sprites = {sprites::glow()},
@@ -147,7 +143,7 @@ void build_garden(Object& root) {
 
     const MaterialPtr wood = materials::satin(rgb(0xE8A468), textures::wood());
     wood->emission = rgb(0x301C18);
-    Object& board = add_model(root, "Board", garden::switch_board(), wood, {0, 2.2f, -8.7f});
+    Object& board = add_model(root, "Board", garden::switch_board(), wood, {0, 2.3f, -8.4f});
     board.set_local_euler({camera_pitch, 0, 0});
     const ButtonsScript& script = add_switches(root, board, garden::lever_switch());
     add_moods(*script.WhiteLight, key, moonlit, lamplit);

@@ -52,11 +52,8 @@ void add_table_lamp(Object& root, Object& light) {
             .get<MeshRenderer>();
     shade.material->double_sided = true;
     shade.material->casts_shadow = false;
-    auto& lamp = light.add_child("Lamp", bulb).add<Lamp>({.colour = lamplight, .range = 9});
-    add_dimmer(light, [&shade, &lamp](float level) {
-        shade.glow = 0.3f * level;
-        lamp.intensity = 0.45f * level;
-    });
+    add_lamp(light, bulb, {.colour = lamplight, .intensity = 0.45f, .range = 9});
+    add_dimmer(light, [&shade](float level) { shade.glow = 0.36f * level; });
     add_sprite(light, "Beams",
                {.sprite = load_sprite("lightswitches/beams"),
                 .size = {9, 12},
@@ -110,7 +107,7 @@ void add_fairy_lights(Object& root, Object& light) {
         swag.from = {0, 7.1f, -0.4f};
         swag.to = {side * 6.6f, 7.1f, -0.4f};
         add_festoon(root, light, swag);
-        add_coloured_lamp(light, {side * 3.2f, 3.5f, -3.5f}, 11, 0.8f + side * 0.08f);
+        add_coloured_lamp(light, {side * 3.2f, 3.5f, -3.5f}, 11, 0.74f + side * 0.06f);
     }
     add_model(root, "Hook", solids::sphere(0.16f, 14), materials::metal(rgb(0xFFCE7A)), swag.from);
     light.add_child("Stars", {0, 2, -0.05f})
