@@ -53,7 +53,7 @@ KeyRow key_row(std::string_view characters, const KeyRow& others) {
 }
 
 std::vector<KeyboardButton*> add_keys(Object& deck, Keyboard& keyboard, const KeysDef& def) {
-    const MaterialPtr plastic = make_material({.roughness = 0.2f, .softness = 0.7f});
+    const MaterialPtr plastic = make_material({.roughness = 0.2f, .softness = 0.7f, .takes_shadow = false});
     std::map<float, MeshPtr> caps;
     std::vector<KeyboardButton*> buttons;
     for (std::size_t row = 0; row < def.rows.size(); ++row) {
