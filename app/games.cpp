@@ -19,6 +19,11 @@
 #include "games/presstoys/popmachine/scene.hpp"
 #include "games/presstoys/slime/scene.hpp"
 #include "games/presstoys/squishyball/scene.hpp"
+#include "games/presstoys/keyboard/scene.hpp"
+#include "games/presstoys/lightswitches/scene.hpp"
+#include "games/presstoys/popit/scene.hpp"
+#include "games/presstoys/soapbubbles/scene.hpp"
+#include "games/presstoys/sparklers/scene.hpp"
 
 namespace app {
 
@@ -44,6 +49,11 @@ const std::vector<CatalogueEntry>& catalogue() {
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {22, "Gears", "presstoys/gears", gears::build},
             {24, "Pills", "presstoys/pills", pills::build},
+            {10, "Light Switches", "presstoys/lightswitches", lightswitches::build},
+            {12, "Sparklers", "presstoys/sparklers", sparklers::build},
+            {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {17, "Soap Bubbles", "presstoys/soapbubbles", soapbubbles::build},
+            {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
@@ -51,6 +61,9 @@ const std::vector<CatalogueEntry>& catalogue() {
             {51, "Slime", "presstoys/slime", slime::build},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
             {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
+            {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
+            {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
+            {65, "Garden Lights", "presstoys/lightswitches", lightswitches::build_garden, "garden"},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "games/common/game.hpp"
+
+namespace games::sparklers {
+
+void build(Object& root);
+
+}  // namespace games::sparklers
