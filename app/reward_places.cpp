@@ -2,13 +2,13 @@
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
+#include "games/presstoys/popmachine/popit_machines.hpp"
+#include "games/presstoys/slime/slime_screen.hpp"
+#include "games/presstoys/squishyball/squishy_manager.hpp"
 #include "games/tubesort/game_manager.hpp"
 #include "games/tubesort/level_completion_panel.hpp"
 #include "games/tubesort/readerjsons.hpp"
 #include "games/tubesort/tabular_view.hpp"
-#include "games/presstoys/popmachine/popit_machines.hpp"
-#include "games/presstoys/slime/slime_screen.hpp"
-#include "games/presstoys/squishyball/squishy_manager.hpp"
 
 namespace app {
 namespace {

@@ -26,21 +26,41 @@ struct Setting {
     Sound impact;
 };
 
-/// The dice are many times life size, and under plain gravity would topple in slow motion.
+/// The dice are many times life size, and under plain gravity would topple in slow motion. One that
+/// comes to rest leaning on something is nudged, so that a face is always plainly on top.
 class Heft : public Behaviour {
 public:
+    explicit Heft(std::vector<DieModel::Face> faces) : faces_(std::move(faces)) {}
+
     void on_step() override {
-        constexpr float extra_gravity = 26, at_rest = 0.25f;
+        constexpr float extra_gravity = 26, at_rest = 0.25f, nudge_speed = 5;
+        constexpr int patience = 8;
         auto& body = object().get<Body>();
-        if (body.speed() + glm::length(body.angular_velocity) > at_rest)
-            body.add_force(-axis::up * extra_gravity * body.mass);
+        const bool is_moving = body.speed() + glm::length(body.angular_velocity) > at_rest;
+        still_steps_ = is_moving ? 0 : still_steps_ + 1;
+        if (is_moving) body.add_force(-axis::up * extra_gravity * body.mass);
+        if (still_steps_ > patience && !lies_flat() && !object().get<DiceControl>().frozen) {
+            body.velocity =
+                unit(axis::up + rng().in_sphere() - unit(object().position()) * 0.5f) * nudge_speed;
+        }
     }
+
+private:
+    bool lies_flat() const {
+        constexpr float level = 0.97f;
+        return std::ranges::any_of(faces_, [&](const DieModel::Face& face) {
+            return (object().rotation() * face.normal).y > level;
+        });
+    }
+
+    std::vector<DieModel::Face> faces_;
+    int still_steps_ = 0;
 };
 
 void add_die_parts(Object& die, const DieModel& model, int index) {
     die.add<Body>({.mass = 5, .angular_drag = 0.4f, .max_angular_speed = 24, .is_continuous = true});
     die.add<Collider>({.shape = model.shape, .friction = 0.22f, .bounce = die_bounce});
-    die.add<Heft>();
+    die.add<Heft>(model.faces);
     die.add<ContactShadow>(1.75f, Plane{axis::up, {}});
     model.dress(die, index);
     for (const auto& [value, normal] : model.faces) {
