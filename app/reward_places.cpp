@@ -1,4 +1,5 @@
 #include "app/catalogue.hpp"
+#include "games/cuttoys/conveyor/game_manager_cut.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
 
@@ -26,6 +27,7 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
+        place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),
     };
 }
 
