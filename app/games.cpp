@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 
@@ -12,6 +13,7 @@ const std::vector<CatalogueEntry>& catalogue() {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
+            {6, "Vegetable Chop", "cuttoys/vegetables", vegetables::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {19, "Conveyor Cutting", "cuttoys/conveyor", conveyor::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
