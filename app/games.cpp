@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
@@ -19,6 +20,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;
