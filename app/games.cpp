@@ -1,5 +1,6 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/scene.hpp"
+#include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
@@ -21,6 +22,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
+            {56, "Wood Axe", "cuttoys/axe", axe::build},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;
