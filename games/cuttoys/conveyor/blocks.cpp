@@ -64,7 +64,7 @@ MeshData swiss_roll(float length) {
 }
 
 MeshData melon(float length) {
-    return loaf(disc({0, 0.47f}, 0.47f, 96), length);
+    return loaf(disc({0, 0.47f}, 0.47f, 60), length);
 }
 
 MeshData cheese(float length) {

@@ -1,5 +1,6 @@
 #include "games/cuttoys/conveyor/machine.hpp"
 
+#include "engine/geometry/slice.hpp"
 #include "games/common/polish.hpp"
 #include "games/common/view.hpp"
 
@@ -13,7 +14,7 @@ constexpr float wheel_radius = 0.17f, post_z = 0.98f, hood_x = -2.4f;
 constexpr Colour teal = rgb(0x4ED6C0), cream = rgb(0xFFF7EC), pink = rgb(0xFF7FA3), steel = rgb(0xE4ECFA);
 
 MeshData box(Vec3 size, float radius, Vec3 centre, Colour colour) {
-    return solids::rounded_box(size, radius).move(centre).paint(colour);
+    return solids::rounded_box(size, radius, radius < 0.06f ? 2 : 4).move(centre).paint(colour);
 }
 
 /// A round thing on a side that faces -z.
@@ -49,13 +50,15 @@ MeshData hood() {
                                         {0.86f, 1.55f},
                                         {-0.86f, 1.55f}},
                                        0.3f);
-    MeshData mesh;
-    for (int i = 0; i < 5; ++i) {
-        mesh.append(solids::extrude(arch, {.depth = 0.26f, .bevel = 0.06f, .bevel_steps = 3})
-                        .turn(Vec3{0, 90, 0})
-                        .move({hood_x + 0.24f * static_cast<float>(i - 2), 0.1f, 0})
-                        .paint(i % 2 == 0 ? pink : cream));
-    }
+    constexpr float depth = 1.2f, stripe = depth / 5, hairline = 0.004f;
+    MeshData mesh = solids::extrude(arch, {.depth = depth, .bevel = 0.06f, .bevel_steps = 3});
+    for (const float z : {-1.5f * stripe, -0.5f * stripe, 0.5f * stripe, 1.5f * stripe})
+        mesh = scored(scored(mesh, {axis::forward, {0, 0, z - hairline}}),
+                      {axis::forward, {0, 0, z + hairline}});
+    mesh.paint([](const Vertex& vertex) {
+        return round_to_int(std::abs(vertex.position.z) / stripe) == 1 ? cream : pink;
+    });
+    mesh.turn(Vec3{0, 90, 0}).move({hood_x, 0.1f, 0});
     mesh.append(box({0.1f, 1.3f, 1.4f}, 0.02f, {hood_x - 0.1f, 0.85f, 0}, rgb(0xC85AA0)));
     return mesh.append(solids::cylinder(0.4f, 0.16f, 0.05f).move({hood_x, 1.7f, 0}).paint(palette::sun));
 }
@@ -67,7 +70,7 @@ MeshData gumballs(Vec3 centre, float radius, int count) {
         // A spiral over the upper half of a sphere.
         const float height = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const Vec2 round = direction_at(137.5f * static_cast<float>(i)) * std::sqrt(1 - height * height);
-        mesh.append(solids::sphere(ball, 12)
+        mesh.append(solids::sphere(ball, 10)
                         .move(centre + Vec3{round.x, height * 0.8f, round.y} * radius)
                         .paint(palette::rainbow[i % 6]));
     }

@@ -152,8 +152,8 @@ void build(Object& root) {
                       .keeps_in_view = {3.6f, 4.1f},
                       .bottom_margin = ItemRow::height});
     add_light(root, {.towards = {0.3f, 0.8f, -0.52f}, .reach = 5}, {-0.6f, 0, 0});
-    add_factory(root);
     const Machine machine = add_machine(root);
+    add_factory(root);  // after the belts, so that the floor beneath them is never shaded
 
     auto& manager = root.add<GameManagercut>();
     Object& hud = add_hud(root);
