@@ -5,6 +5,10 @@
 #include "games/boardpuzzles/tictactoe/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
+#include "games/cuttoys/axe/scene.hpp"
+#include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/goldcutter/scene.hpp"
+#include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
 #include "games/presstoys/dishes/scene.hpp"
@@ -52,6 +56,9 @@ const std::vector<CatalogueEntry>& catalogue() {
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {17, "Soap Bubbles", "presstoys/soapbubbles", soapbubbles::build},
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
+            {6, "Vegetable Chop", "cuttoys/vegetables", vegetables::build},
+            {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {19, "Conveyor Cutting", "cuttoys/conveyor", conveyor::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
@@ -62,6 +69,8 @@ const std::vector<CatalogueEntry>& catalogue() {
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {65, "Garden Lights", "presstoys/lightswitches", lightswitches::build_garden, "garden"},
+            {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
+            {56, "Wood Axe", "cuttoys/axe", axe::build},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;

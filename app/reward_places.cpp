@@ -1,4 +1,5 @@
 #include "app/catalogue.hpp"
+#include "games/cuttoys/conveyor/game_manager_cut.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
@@ -54,6 +55,7 @@ std::vector<shell::RewardPlace> reward_places() {
               &tubesort::ColorSortGameManager::skiplevel),
         place(24, tubesort::LevelCompletionPanel::givesemicirclereward,
               tubesort::LevelCompletionPanel::instance, &tubesort::LevelCompletionPanel::MultiplyReward),
+        place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),
     };
 }
 
