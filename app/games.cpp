@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
+#include "games/presstoys/paintball/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 
 namespace app {
@@ -15,6 +16,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {52, "Paint Ball", "presstoys/paintball", paintball::build},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;

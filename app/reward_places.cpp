@@ -1,5 +1,6 @@
 #include "app/catalogue.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
+#include "games/presstoys/paintball/throwball_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
 
 namespace app {
@@ -25,6 +26,7 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopit>(3, popit::NextPopit::ispopreward),
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
+        place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
     };
 }
