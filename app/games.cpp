@@ -1,4 +1,5 @@
 #include "app/catalogue.hpp"
+#include "games/ballgames/basketball/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/paintball/scene.hpp"
@@ -13,6 +14,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {21, "Basketball", "ballgames/basketball", basketball::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
