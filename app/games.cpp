@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/basketball/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
+#include "games/ballgames/papertoss/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/paintball/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
@@ -13,6 +14,7 @@ const std::vector<CatalogueEntry>& catalogue() {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
+            {15, "Paper Toss", "ballgames/papertoss", papertoss::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {21, "Basketball", "ballgames/basketball", basketball::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
