@@ -1,5 +1,6 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/basketball/scene.hpp"
+#include "games/ballgames/cans/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
@@ -14,6 +15,7 @@ const std::vector<CatalogueEntry>& catalogue() {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
+            {5, "Can Knock-Down", "ballgames/cans", cans::build},
             {15, "Paper Toss", "ballgames/papertoss", papertoss::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {21, "Basketball", "ballgames/basketball", basketball::build},

@@ -1,4 +1,5 @@
 #include "app/catalogue.hpp"
+#include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/paintball/throwball_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
@@ -28,6 +29,7 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
         place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
+        place<cans::CanGameController>(18, cans::CanGameController::iscanhittexturereward),
     };
 }
 
