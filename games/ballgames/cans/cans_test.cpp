@@ -24,7 +24,8 @@ protected:
     static Object* lowest_standing_can() {
         Object* lowest = nullptr;
         for (Object* can : game().myCurrentLevel->children()) {
-            if (!can->get<CanScript>().hasFallen && (!lowest || can->position().y < lowest->position().y)) lowest = can;
+            if (!can->get<CanScript>().hasFallen && (!lowest || can->position().y < lowest->position().y))
+                lowest = can;
         }
         return lowest;
     }
@@ -38,8 +39,7 @@ TEST_F(Cans, EveryLevelStandsAtBothGravitiesAndCanBeCleared) {
         expect_level_stands();  // set up under the light gravity, which then turns heavy
 
         for (int throws = 0; level && throws < 16; ++throws) {
-            // A little high, to clear the edge of the shelf.
-if (Object* can = lowest_standing_can()) app->tap(app->centre_of(*can) + Vec2{0, 30});
+            if (Object* can = lowest_standing_can()) app->tap(*can);
             app->wait(1.5f);
         }
         EXPECT_FALSE(level);
@@ -47,6 +47,15 @@ if (Object* can = lowest_standing_can()) app->tap(app->centre_of(*can) + Vec2{0,
         EXPECT_LT(settings().get_int(level_key), std::ssize(levels()));
         expect_level_stands();  // the next, set up under the heavy
     }
+}
+
+TEST_F(Cans, AThrowJustAboveTheLowestShelfClearsTheCounter) {
+    open(13);
+    app->wait(2.5f);
+    const Ref<Object> ball = game().ball;
+    app->tap(Vec2(main_camera().world_to_screen({0, 0.9f, 0})));
+    ASSERT_TRUE(app->wait_until([&] { return ball->position().z > -2; }, 1));
+    EXPECT_NEAR(ball->position().y, 1.05f, 0.1f);
 }
 
 TEST_F(Cans, AMissIsReplacedAndAReleaseOverAButtonThrowsNothing) {
@@ -81,7 +90,8 @@ TEST_F(Cans, AStoredLevelOutOfRangeFallsBackToTheFirst) {
 
 TEST_F(Cans, ABombBlastsOnceWhenTheBallHitsIt) {
     open(3);
-    play("wait 2.5\nexpect hidden Blast(Clone)\ntap BombCan\nwait 0.45\nexpect shown ManagerHit/Blast(Clone)");
+    play(
+        "wait 2.5\nexpect hidden Blast(Clone)\ntap BombCan\nwait 0.45\nexpect shown ManagerHit/Blast(Clone)");
     EXPECT_EQ(app->get("ManagerHit").child_count(), 1);
 }
 
