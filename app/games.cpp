@@ -1,4 +1,6 @@
 #include "app/catalogue.hpp"
+#include "games/ballgames/basketball/scene.hpp"
+#include "games/ballgames/cans/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
@@ -19,6 +21,9 @@
 #include "games/presstoys/lightswitches/scene.hpp"
 #include "games/presstoys/numberblocks/scene.hpp"
 #include "games/presstoys/pills/scene.hpp"
+#include "games/ballgames/papertoss/scene.hpp"
+#include "games/presstoys/bubblewrap/scene.hpp"
+#include "games/presstoys/paintball/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 #include "games/presstoys/popmachine/scene.hpp"
 #include "games/presstoys/slime/scene.hpp"
@@ -59,6 +64,10 @@ const std::vector<CatalogueEntry>& catalogue() {
             {6, "Vegetable Chop", "cuttoys/vegetables", vegetables::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {19, "Conveyor Cutting", "cuttoys/conveyor", conveyor::build},
+            {5, "Can Knock-Down", "ballgames/cans", cans::build},
+            {15, "Paper Toss", "ballgames/papertoss", papertoss::build},
+            {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {21, "Basketball", "ballgames/basketball", basketball::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
@@ -71,6 +80,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {65, "Garden Lights", "presstoys/lightswitches", lightswitches::build_garden, "garden"},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
+            {52, "Paint Ball", "presstoys/paintball", paintball::build},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;

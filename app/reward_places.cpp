@@ -2,6 +2,9 @@
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
+#include "games/ballgames/cans/can_game_controller.hpp"
+#include "games/presstoys/bubblewrap/popup_manager.hpp"
+#include "games/presstoys/paintball/throwball_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
 #include "games/presstoys/popmachine/popit_machines.hpp"
 #include "games/presstoys/slime/slime_screen.hpp"
@@ -56,6 +59,9 @@ std::vector<shell::RewardPlace> reward_places() {
         place(24, tubesort::LevelCompletionPanel::givesemicirclereward,
               tubesort::LevelCompletionPanel::instance, &tubesort::LevelCompletionPanel::MultiplyReward),
         place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),
+        place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
+        place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
+        place<cans::CanGameController>(18, cans::CanGameController::iscanhittexturereward),
     };
 }
 
