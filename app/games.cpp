@@ -2,15 +2,16 @@
 #include "games/ballgames/basketball/scene.hpp"
 #include "games/ballgames/cans/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
+#include "games/ballgames/papertoss/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
-#include "games/presstoys/breathe/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
+#include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
 #include "games/presstoys/dishes/scene.hpp"
@@ -20,10 +21,8 @@
 #include "games/presstoys/keyboard/scene.hpp"
 #include "games/presstoys/lightswitches/scene.hpp"
 #include "games/presstoys/numberblocks/scene.hpp"
-#include "games/presstoys/pills/scene.hpp"
-#include "games/ballgames/papertoss/scene.hpp"
-#include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/paintball/scene.hpp"
+#include "games/presstoys/pills/scene.hpp"
 #include "games/presstoys/popit/scene.hpp"
 #include "games/presstoys/popmachine/scene.hpp"
 #include "games/presstoys/slime/scene.hpp"
@@ -39,48 +38,44 @@ const std::vector<CatalogueEntry>& catalogue() {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
-            {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
-            {14, "Breathe", "presstoys/breathe", breathe::build},
-            {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
-            {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {3, "Tic-Tac-Toe", "boardpuzzles/tictactoe", tictactoe::build},
-            {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
-            {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
-            {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
+            {5, "Can Knock-Down", "ballgames/cans", cans::build},
+            {6, "Vegetable Chop", "cuttoys/vegetables", vegetables::build},
             {7, "Squishy Ball", "presstoys/squishyball", squishyball::build},
             {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
-            {16, "Dice Shaker", "ballgames/dice", dice::build},
-            {20, "Colour Sort", "tubesort", tubesort::build},
             {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
-            {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
-            {16, "Dice Shaker", "ballgames/dice", dice::build},
-            {22, "Gears", "presstoys/gears", gears::build},
-            {24, "Pills", "presstoys/pills", pills::build},
             {10, "Light Switches", "presstoys/lightswitches", lightswitches::build},
             {12, "Sparklers", "presstoys/sparklers", sparklers::build},
-            {16, "Dice Shaker", "ballgames/dice", dice::build},
-            {17, "Soap Bubbles", "presstoys/soapbubbles", soapbubbles::build},
-            {25, "Keyboard", "presstoys/keyboard", keyboard::build},
-            {6, "Vegetable Chop", "cuttoys/vegetables", vegetables::build},
-            {16, "Dice Shaker", "ballgames/dice", dice::build},
-            {19, "Conveyor Cutting", "cuttoys/conveyor", conveyor::build},
-            {5, "Can Knock-Down", "ballgames/cans", cans::build},
+            {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
+            {14, "Breathe", "presstoys/breathe", breathe::build},
             {15, "Paper Toss", "ballgames/papertoss", papertoss::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
+            {17, "Soap Bubbles", "presstoys/soapbubbles", soapbubbles::build},
+            {19, "Conveyor Cutting", "cuttoys/conveyor", conveyor::build},
+            {20, "Colour Sort", "tubesort", tubesort::build},
             {21, "Basketball", "ballgames/basketball", basketball::build},
+            {22, "Gears", "presstoys/gears", gears::build},
+            {24, "Pills", "presstoys/pills", pills::build},
+            {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
+            {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
+            {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
+            {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
-            {51, "Slime", "presstoys/slime", slime::build},
-            {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
-            {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
+            {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
-            {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
-            {65, "Garden Lights", "presstoys/lightswitches", lightswitches::build_garden, "garden"},
+            {51, "Slime", "presstoys/slime", slime::build},
+            {52, "Paint Ball", "presstoys/paintball", paintball::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
-            {52, "Paint Ball", "presstoys/paintball", paintball::build},
+            {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
+            {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
+            {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
+            {65, "Garden Lights", "presstoys/lightswitches", lightswitches::build_garden, "garden"},
         };
         std::ranges::sort(rows, {}, &CatalogueEntry::number);
         return rows;

@@ -1,9 +1,8 @@
 #include "app/catalogue.hpp"
+#include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
-#include "games/ballgames/cans/can_game_controller.hpp"
-#include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/paintball/throwball_manager.hpp"
 #include "games/presstoys/popit/shape_selector.hpp"
 #include "games/presstoys/popmachine/popit_machines.hpp"
@@ -39,12 +38,15 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
         place<squishyball::squishyManager>(6, squishyball::squishyManager::iscolorreward),
-        place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
         place(8, cashgun::cashMachineScript::iscashguncolorreward, cashgun::cashMachineScript::instance,
               &cashgun::cashMachineScript::giverewardcolor),
         place(9, cashgun::cashMachineScript::iscashguncashreward, cashgun::cashMachineScript::instance,
               &cashgun::cashMachineScript::giverewardcash),
+        place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
+        place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
+        place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),
+        place<cans::CanGameController>(18, cans::CanGameController::iscanhittexturereward),
         {19, &tubesort::ColorSortGameManager::isgivetube,
          [] { tubesort::Readerjsons::instance->Give_extra_tube(); },
          [] { tubesort::ColorSortGameManager::instance->hideextrarewardpanel(); }},
@@ -58,10 +60,6 @@ std::vector<shell::RewardPlace> reward_places() {
               &tubesort::ColorSortGameManager::skiplevel),
         place(24, tubesort::LevelCompletionPanel::givesemicirclereward,
               tubesort::LevelCompletionPanel::instance, &tubesort::LevelCompletionPanel::MultiplyReward),
-        place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),
-        place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
-        place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
-        place<cans::CanGameController>(18, cans::CanGameController::iscanhittexturereward),
     };
 }
 
