@@ -83,8 +83,7 @@ DieModel six_sided_die() {
         die.add<MeshRenderer>(body, resin, colour);
         die.add<MeshRenderer>(pips, enamel, colour.g > 0.8f ? palette::ink : palette::white);
     };
-    return {faces, 0.71f, shape::Hull::of(solids::rounded_box(Vec3{cube_side}, cube_rounding * 0.6f, 1)),
-            dress};
+    return {faces, 0.71f, shape::Box{Vec3{cube_side}}, dress};
 }
 
 DieModel eight_sided_gem() {

@@ -33,7 +33,7 @@ public:
     explicit Heft(std::vector<DieModel::Face> faces) : faces_(std::move(faces)) {}
 
     void on_step() override {
-        constexpr float extra_gravity = 26, at_rest = 0.25f, nudge_speed = 5;
+        constexpr float extra_gravity = 26, at_rest = 0.25f, nudge_speed = 11;
         constexpr int patience = 8;
         auto& body = object().get<Body>();
         const bool is_moving = body.speed() + glm::length(body.angular_velocity) > at_rest;
@@ -58,7 +58,8 @@ private:
 };
 
 void add_die_parts(Object& die, const DieModel& model, int index) {
-    die.add<Body>({.mass = 5, .angular_drag = 0.4f, .max_angular_speed = 24, .is_continuous = true});
+    die.add<Body>(
+        {.mass = 5, .drag = 0.3f, .angular_drag = 0.8f, .max_angular_speed = 24, .is_continuous = true});
     die.add<Collider>({.shape = model.shape, .friction = 0.22f, .bounce = die_bounce});
     die.add<Heft>(model.faces);
     die.add<ContactShadow>(1.75f, Plane{axis::up, {}});
