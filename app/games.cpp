@@ -2,6 +2,7 @@
 #include "games/ballgames/basketball/scene.hpp"
 #include "games/ballgames/cans/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
+#include "games/ballgames/labyrinth/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
@@ -62,6 +63,8 @@ const std::vector<CatalogueEntry>& catalogue() {
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
+            {36, "Labyrinth", "ballgames/labyrinth", labyrinth::build},
+            {37, "Three-Ball Maze", "ballgames/labyrinth", labyrinth::build_maze, "maze"},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
