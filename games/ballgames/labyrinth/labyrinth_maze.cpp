@@ -122,13 +122,4 @@ void labyrinthMazeMove::on_frame() {
     object().set_local_euler({RotX, 0, -RotY});
 }
 
-void labyrinthMazeCamera::on_create() {
-    _camera = object().get<Camera>();
-    on_frame();
-}
-
-void labyrinthMazeCamera::on_frame() {
-    _camera->field_of_view = sceneWidth / screen().width() * 0.5f * screen().height();
-}
-
 }  // namespace games::labyrinth

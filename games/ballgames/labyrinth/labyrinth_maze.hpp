@@ -80,16 +80,4 @@ private:
     void on_frame() override;
 };
 
-/// Gives its perspective camera a field of view that follows the screen's shape, as the
-/// labyrinth's orthographic size does.
-class labyrinthMazeCamera : public Behaviour {
-public:
-    float sceneWidth = 10;
-    Ref<Camera> _camera;
-
-private:
-    void on_create() override;
-    void on_frame() override;
-};
-
 }  // namespace games::labyrinth

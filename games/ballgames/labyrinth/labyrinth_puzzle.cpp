@@ -57,13 +57,4 @@ void labyrinthPuzzleScript::move_finish() {
     move_to(*finishPrefab, *rng().pick(finishPositions));
 }
 
-void labyrinthPuzzleCamera::on_create() {
-    _camera = object().get<Camera>();
-    on_frame();
-}
-
-void labyrinthPuzzleCamera::on_frame() {
-    _camera->size = sceneWidth / screen().width() * 0.5f * screen().height();
-}
-
 }  // namespace games::labyrinth

@@ -33,15 +33,4 @@ private:
     void move_finish();
 };
 
-/// Fits `sceneWidth` world units to the screen's width, every frame.
-class labyrinthPuzzleCamera : public Behaviour {
-public:
-    float sceneWidth = 10;
-    Ref<Camera> _camera;
-
-private:
-    void on_create() override;
-    void on_frame() override;
-};
-
 }  // namespace games::labyrinth

@@ -1,6 +1,7 @@
 #include "games/ballgames/labyrinth/scene.hpp"
 
 #include "games/ballgames/labyrinth/board.hpp"
+#include "games/ballgames/labyrinth/cameras.hpp"
 #include "games/ballgames/labyrinth/labyrinth_maze.hpp"
 #include "games/ballgames/labyrinth/labyrinth_puzzle.hpp"
 #include "games/ballgames/labyrinth/sounds.hpp"
@@ -135,7 +136,6 @@ Object& add_finish_marker(Object& root, float ball_radius) {
 void add_camera_rig(Object& root, Vec2 board_size, bool perspective) {
     const Vec3 target{0, 0, board_size.y * 0.03f};
     const Quat aim = euler(camera_pitch, 0, 0);
-    // The maze's lens is very long: its field of view in degrees is the labyrinth's size in units.
     const float distance = perspective ? 230.0f : 60.0f;
     Object& eye = root.add_child("Camera", target - aim * axis::forward * distance).set_local_rotation(aim);
     eye.add<Camera>({.orthographic = !perspective,
