@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/basketball/scene.hpp"
 #include "games/ballgames/cans/scene.hpp"
+#include "games/ballgames/cornpipe/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/labyrinth/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
@@ -72,6 +73,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
+            {54, "Corn Pipe", "ballgames/cornpipe", cornpipe::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
