@@ -11,6 +11,7 @@
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/flowerpetals/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
@@ -67,6 +68,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {36, "Labyrinth", "ballgames/labyrinth", labyrinth::build},
             {37, "Three-Ball Maze", "ballgames/labyrinth", labyrinth::build_maze, "maze"},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
+            {39, "Flower Petals", "cuttoys/flowerpetals", flowerpetals::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
