@@ -4,6 +4,7 @@
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
+#include "games/boardpuzzles/memory/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
@@ -65,8 +66,10 @@ const std::vector<CatalogueEntry>& catalogue() {
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {42, "Bird Memory", "boardpuzzles/memory", memory::build},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
+            {50, "Music Memory", "boardpuzzles/memory", memory::build_music, "music"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
