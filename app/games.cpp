@@ -6,6 +6,7 @@
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/memory/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
+#include "games/boardpuzzles/snakesladders/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
@@ -68,6 +69,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {42, "Bird Memory", "boardpuzzles/memory", memory::build},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
+            {44, "Snakes and Ladders", "boardpuzzles/snakesladders", snakesladders::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {50, "Music Memory", "boardpuzzles/memory", memory::build_music, "music"},
             {51, "Slime", "presstoys/slime", slime::build},
