@@ -5,6 +5,7 @@
 #include "games/ballgames/papertoss/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/memory/scene.hpp"
+#include "games/boardpuzzles/pairpile/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 #include "games/boardpuzzles/snakesladders/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
@@ -77,6 +78,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {60, "Pair Pile", "boardpuzzles/pairpile", pairpile::build},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
             {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
