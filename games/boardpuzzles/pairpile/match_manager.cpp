@@ -92,7 +92,6 @@ void D3MatchingGameManager::destroyboth() {
             temp2 = shown;
             call_after(show_seconds, &D3MatchingGameManager::destroytmp2);
         } else {
-            destroy(temp3);  // the third is taken again, and its show would otherwise stay
             temp3 = shown;
             call_after(show_seconds, &D3MatchingGameManager::destroytmp3);
         }

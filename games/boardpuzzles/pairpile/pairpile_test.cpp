@@ -90,6 +90,19 @@ TEST_F(PairPile, AStrangerInSlotTwoAndATappedSlotOnePieceGoBack) {
     EXPECT_EQ(game.score, 0);
 }
 
+TEST_F(PairPile, APieceTakenStraightBackOutOfSlotOneFallsAgain) {
+    D3MatchingGameManager& game = open();
+    Object& toy = game.obj->child(0);
+    app->tap(toy);
+    ASSERT_TRUE(app->wait_until([&] { return toy.get<MoveController>().stay; }, 3));
+    app->tap(toy);  // before it has settled in the slot
+    EXPECT_TRUE(toy.get<MoveController>().back);
+    app->wait(2.5f);
+    EXPECT_FALSE(toy.get<Body>().is_kinematic) << "it would hang in the air";
+    EXPECT_TRUE(toy.get<Body>().uses_gravity);
+    EXPECT_LT(toy.position().y, 3);
+}
+
 TEST_F(PairPile, PiecesThatShareANameNeverMatch) {
     D3MatchingGameManager& game = open();
     const std::string kind = game.obj->child(0).tag;

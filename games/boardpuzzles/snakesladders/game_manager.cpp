@@ -60,6 +60,7 @@ void gameManager::arrive(int side) {
         token.stand_on(*to);
         token.waypoint_Index = *to + 1;
         change_Player_Position(side);
+        log_info("side {} {} from {} to {}", side, *to > end ? "climbs" : "slides", end, *to);
         jumped.raise(side, end, *to);
     }
     number_square::instance->allow_Dice_Roll = true;
