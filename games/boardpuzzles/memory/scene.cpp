@@ -155,10 +155,13 @@ void add_cards(Object& root, const Looks& looks, MemoryCardManager& manager, flo
 }
 
 void add_win_image(Object& hud, const Looks& looks, MemoryCardManager& manager) {
-    Object& card = kit::add_card(hud, "WinImage", {.size = {760, 300}}, palette::white, 60);
-    add_text(card, "Words", {.at = {0, 40}}, looks.win_words, {.size = 78, .colour = palette::ink});
-    add_text(card, "Subtitle", {.at = {0, -60}}, "All nine pairs found",
+    Object& card = kit::add_card(hud, "WinImage", {.size = {860, 400}}, palette::white, 60);
+    add_text(card, "Words", {.at = {0, 110}}, looks.win_words, {.size = 78, .colour = palette::ink});
+    add_text(card, "Subtitle", {.at = {0, 30}}, "All nine pairs found",
              {.size = 44, .colour = palette::violet});
+    Object& row = add_rect(card, "Pictures", {.at = {0, -95}, .size = {800, 110}});
+    row.add<Grid>({.cell = Vec2{84}, .spacing = {4, 0}});
+    for (const Sprite& picture : manager.myPictures) add_image(row, "Picture", {}, {.sprite = picture});
     kit::pop_in_when_shown(card, 0.4f);
     add_confetti(card).set_active(true);
     manager.winimage = card;
