@@ -189,7 +189,7 @@ Follow_The_Path& add_token(Object& root, const Side& side, std::vector<Ref<Objec
 void wire_tokens(gameManager& manager, const std::map<int, std::vector<Vec3>>& rides) {
     const Sound step = step_sound(), climb = climb_sound(), slide = slide_sound();
     for (Follow_The_Path* walker : {manager.first_Player.get(), manager.second_Player.get()}) {
-        walker->reached.subscribe([step, link = Ref<Follow_The_Path>(walker)](int index) {
+        walker->reached.subscribe([step](int index) {
             if (index > 0) audio().play(step, 1, 1 + 0.004f * static_cast<float>(index));
         });
     }
