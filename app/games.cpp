@@ -9,6 +9,7 @@
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/drawingboard/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
@@ -38,6 +39,7 @@ const std::vector<CatalogueEntry>& catalogue() {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
+            {2, "Drawing Board", "cuttoys/drawingboard", drawingboard::build},
             {3, "Tic-Tac-Toe", "boardpuzzles/tictactoe", tictactoe::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {5, "Can Knock-Down", "ballgames/cans", cans::build},
