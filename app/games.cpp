@@ -10,6 +10,7 @@
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
 #include "games/cuttoys/drawingboard/scene.hpp"
+#include "games/cuttoys/flipbook/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
@@ -61,6 +62,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {24, "Pills", "presstoys/pills", pills::build},
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
+            {27, "Flip Book", "cuttoys/flipbook", flipbook::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
