@@ -18,7 +18,8 @@ public:
 
     void CreateBook();
     void FlipPage();
-    void Play(const Sound& clip, float pitch, float randomPitch, float volume, int channel, bool waitForComplete);
+    void Play(const Sound& clip, float pitch, float randomPitch, float volume, int channel,
+              bool waitForComplete);
 
 private:
     void on_create() override;

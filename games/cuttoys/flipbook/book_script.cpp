@@ -45,7 +45,8 @@ const Sprite& BookScript::page_or_background(int page) const {
 }
 
 void BookScript::UpdateSprites() {
-    LeftNext->sprite = page_or_background(currentPage >= 1 && currentPage <= TotalPageCount() ? currentPage - 1 : -1);
+    LeftNext->sprite =
+        page_or_background(currentPage >= 1 && currentPage <= TotalPageCount() ? currentPage - 1 : -1);
     RightNext->sprite = page_or_background(currentPage);
 }
 

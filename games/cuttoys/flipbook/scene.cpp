@@ -42,9 +42,10 @@ void add_pages(Object& book_root, BookScript& book) {
     // Each face keeps its fold shadow on itself.
     book.Left->object().add<ClipChildren>();
     book.Right->object().add<ClipChildren>();
-    book.Shadow = add_image(panel, "Shadow", {.size = Vec2{100}, .pivot = {1, 0.35f}}, {.sprite = art("shadow")});
-    book.ShadowLTR =
-        add_image(panel, "ShadowLTR", {.size = Vec2{100}, .pivot = {0, 0.35f}}, {.sprite = art("shadow_ltr")});
+    book.Shadow =
+        add_image(panel, "Shadow", {.size = Vec2{100}, .pivot = {1, 0.35f}}, {.sprite = art("shadow")});
+    book.ShadowLTR = add_image(panel, "ShadowLTR", {.size = Vec2{100}, .pivot = {0, 0.35f}},
+                               {.sprite = art("shadow_ltr")});
     book.Shadow->object().set_active(false);
     book.ShadowLTR->object().set_active(false);
 }
@@ -52,9 +53,10 @@ void add_pages(Object& book_root, BookScript& book) {
 void add_handles(Object& book_root, BookScript& book) {
     for (const bool is_right : {false, true}) {
         const float side = is_right ? 1.0f : -1.0f;
-        auto& handle = add_rect(book_root, is_right ? "RightHandle" : "LeftHandle",
-                                {.at = {side * page_width * 0.7f, 0}, .size = {page_width * 0.6f, book_size.y}})
-                           .add<TouchArea>();
+        auto& handle =
+            add_rect(book_root, is_right ? "RightHandle" : "LeftHandle",
+                     {.at = {side * page_width * 0.7f, 0}, .size = {page_width * 0.6f, book_size.y}})
+                .add<TouchArea>();
         handle.pressed.subscribe(book, [&book, is_right](const PointerEvent&) {
             is_right ? book.OnMouseDragRightPage() : book.OnMouseDragLeftPage();
         });
@@ -70,13 +72,14 @@ void add_markers(Object& book_root, BookManager& manager) {
     manager.downPosition = add_rect(book_root, "Down", {.at = {0, low}});
     for (const bool is_right : {false, true}) {
         const float side = is_right ? 1.0f : -1.0f;
-        Object& marker = add_image(book_root, is_right ? "RightMarker" : "LeftMarker",
-                                   {.at = {side * (book_size.x / 2 + cover_margin + 2), top}, .size = {36, 64}},
-                                   {.sprite = sprites::rounded(),
-                                    .colour = is_right ? palette::coral : palette::sun,
-                                    .bottom_shade = rgb(0xE8D8FF),
-                                    .border = 16})
-                             .object();
+        Object& marker =
+            add_image(book_root, is_right ? "RightMarker" : "LeftMarker",
+                      {.at = {side * (book_size.x / 2 + cover_margin + 2), top}, .size = {36, 64}},
+                      {.sprite = sprites::rounded(),
+                       .colour = is_right ? palette::coral : palette::sun,
+                       .bottom_shade = rgb(0xE8D8FF),
+                       .border = 16})
+                .object();
         marker.set_sibling_index(0);
         (is_right ? manager.rightPosition : manager.leftPosition) = marker;
     }

@@ -20,7 +20,13 @@ Sound rustle_sound(int kind) {
                      .gain = 0.5f,
                      .thinning = 1.2f});
         // The sheet settling onto the others.
-        wave.hiss({.at = 0.3f, .hz = 600, .to_hz = 300, .resonance = 0.5f, .gain = 0.35f, .attack = 0.01f, .decay = 0.12f});
+        wave.hiss({.at = 0.3f,
+                   .hz = 600,
+                   .to_hz = 300,
+                   .resonance = 0.5f,
+                   .gain = 0.35f,
+                   .attack = 0.01f,
+                   .decay = 0.12f});
         wave.room(0.12f, 0.3f);
     });
 }

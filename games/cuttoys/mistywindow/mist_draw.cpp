@@ -57,7 +57,9 @@ void MistDraw::UpdateTexture(Vec2 hit) {
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
             const Vec2 pixel{x, y};
-            const float t = length_squared > 0 ? std::clamp(glm::dot(pixel - from, along) / length_squared, 0.0f, 1.0f) : 1;
+            const float t = length_squared > 0
+                                ? std::clamp(glm::dot(pixel - from, along) / length_squared, 0.0f, 1.0f)
+                                : 1;
             const Vec2 nearest = from + t * along;
             const Vec2 apart = pixel - nearest;
             if (glm::dot(apart, apart) <= reach) pixels.at(x, y) = zeroAlpha;

@@ -44,38 +44,55 @@ Colour mist_at(Vec2 uv, Vec2 size) {
 /// A silver coat with a quilted sheen.
 Colour coat_at(Vec2 uv, Vec2 size) {
     const Vec2 at = uv * size;
-    const float diamond = std::abs(std::fmod(at.x + at.y, 24.0f) - 12) + std::abs(std::fmod(at.x - at.y + 1000, 24.0f) - 12);
+    const float diamond =
+        std::abs(std::fmod(at.x + at.y, 24.0f) - 12) + std::abs(std::fmod(at.x - at.y + 1000, 24.0f) - 12);
     const float sheen = 0.5f + 0.5f * std::sin((uv.x * 1.3f + uv.y) * 6.0f);
-    const Colour base = blend(rgb(0xB9BED3), rgb(0xF0F2FA), sheen * 0.7f + fractal_noise(at / 30.0f, 3) * 0.2f);
+    const Colour base =
+        blend(rgb(0xB9BED3), rgb(0xF0F2FA), sheen * 0.7f + fractal_noise(at / 30.0f, 3) * 0.2f);
     return diamond < 3 ? base.lighter(0.35f) : base;
 }
 
-const Look window_look{"view", mist_at, wipe_sound, "Wipe the window with your finger", "Mist again",
-                       rgb(0xF7EFE3), rgb(0xFFE9D2), 16};
-const Look scratch_look{"reef", coat_at, scratch_sound, "Scratch the card to find the picture", "New card",
-                        rgb(0xFFD530), rgb(0xD8F0FF), 13};
+const Look window_look{"view",       mist_at,       wipe_sound,    "Wipe the window with your finger",
+                       "Mist again", rgb(0xF7EFE3), rgb(0xFFE9D2), 16};
+const Look scratch_look{"reef",     coat_at,       scratch_sound, "Scratch the card to find the picture",
+                        "New card", rgb(0xFFD530), rgb(0xD8F0FF), 13};
 
 Rect layer_area() {
     const float half_height = size_for_width(scene_width);
-    return {{-scene_width / 2 + side_margin * units_per_pixel, -half_height + bottom_margin * units_per_pixel},
-            {scene_width / 2 - side_margin * units_per_pixel, half_height - top_margin * units_per_pixel}};
+    return {
+        {-scene_width / 2 + side_margin * units_per_pixel, -half_height + bottom_margin * units_per_pixel},
+        {scene_width / 2 - side_margin * units_per_pixel, half_height - top_margin * units_per_pixel}};
 }
 
 void add_frame(Object& root, const Rect& area, const Look& look, bool has_bars) {
     Object& frame = root.add_child("Frame", Vec3(area.centre(), -0.1f));
     add_sprite(frame, "Edge",
-               {.sprite = sprites::rounded_shadow(), .size = area.size() + 0.9f, .order = picture_order - 1,
-                .colour = rgb(0x5A4A9C, 0.35f), .border = 0.7f},
+               {.sprite = sprites::rounded_shadow(),
+                .size = area.size() + 0.9f,
+                .order = picture_order - 1,
+                .colour = rgb(0x5A4A9C, 0.35f),
+                .border = 0.7f},
                {0.05f, -0.1f, 0});
     add_sprite(frame, "Sill",
-               {.sprite = sprites::rounded(), .size = area.size() + 0.36f, .order = picture_order - 1,
-                .colour = look.frame, .border = 0.3f});
+               {.sprite = sprites::rounded(),
+                .size = area.size() + 0.36f,
+                .order = picture_order - 1,
+                .colour = look.frame,
+                .border = 0.3f});
     if (!has_bars) return;
     constexpr float bar = 0.16f;
-    add_sprite(frame, "Upright", {.sprite = sprites::rounded(), .size = {bar, area.size().y}, .order = frame_order,
-                                  .colour = look.frame, .border = bar / 2});
-    add_sprite(frame, "Crossbar", {.sprite = sprites::rounded(), .size = {area.size().x, bar}, .order = frame_order,
-                                   .colour = look.frame, .border = bar / 2},
+    add_sprite(frame, "Upright",
+               {.sprite = sprites::rounded(),
+                .size = {bar, area.size().y},
+                .order = frame_order,
+                .colour = look.frame,
+                .border = bar / 2});
+    add_sprite(frame, "Crossbar",
+               {.sprite = sprites::rounded(),
+                .size = {area.size().x, bar},
+                .order = frame_order,
+                .colour = look.frame,
+                .border = bar / 2},
                {0, area.size().y * 0.12f, 0});
 }
 
@@ -112,20 +129,21 @@ void build_toy(Object& root, const Look& look, bool is_window) {
 
     Object& hud = add_hud(root);
     mist.effects = add_confetti(hud);
-    Button& restart = kit::add_text_button(hud, "Restart", {.anchor = anchor::bottom, .at = {0, 125}, .size = {520, 140}},
-                                           look.restart_label, action(mist, &MistDraw::RestartFunctionality),
-                                           is_window ? palette::sky : palette::violet);
+    Button& restart = kit::add_text_button(
+        hud, "Restart", {.anchor = anchor::bottom, .at = {0, 125}, .size = {520, 140}}, look.restart_label,
+        action(mist, &MistDraw::RestartFunctionality), is_window ? palette::sky : palette::violet);
     mist.restrtbtn = restart.object();
     Object& hint = add_hint(hud, {.caption = look.hint, .at = {0.3f, 0.6f}, .to = Vec2{0.7f, 0.5f}});
     mist.wiped_at.subscribe(hint, [&hint](Vec3) { hint.set_active(false); });
 
-    auto& drops = root.add_child("Drops").add<Particles>({.sprites = {sprites::disc()},
-                                                          .colours = {is_window ? rgb(0xF4FAFF, 0.8f) : rgb(0xD9DEEC)},
-                                                          .life = {0.3f, 0.6f},
-                                                          .size = {0.05f, 0.12f},
-                                                          .speed = {0.3f, 1.2f},
-                                                          .gravity = {0, is_window ? -2.0f : -6.0f, 0},
-                                                          .order = frame_order + 1});
+    auto& drops =
+        root.add_child("Drops").add<Particles>({.sprites = {sprites::disc()},
+                                                .colours = {is_window ? rgb(0xF4FAFF, 0.8f) : rgb(0xD9DEEC)},
+                                                .life = {0.3f, 0.6f},
+                                                .size = {0.05f, 0.12f},
+                                                .speed = {0.3f, 1.2f},
+                                                .gravity = {0, is_window ? -2.0f : -6.0f, 0},
+                                                .order = frame_order + 1});
     mist.wiped_at.subscribe(drops, [&drops](Vec3 at) {
         if (rng().fraction() < 0.3f) drops.emit_at(at, 1);
     });
