@@ -49,9 +49,11 @@ void BoardDrawing::ChangeMarker(int a) {
 }
 
 std::optional<Vec2> BoardDrawing::to_canvas(Vec2 screen_point) const {
-    const Rect area = imageCanvas->object().get<UiRect>().screen_area();
+    const Object& canvas = imageCanvas->object();
+    const Rect area = canvas.get<UiRect>().area();
     if (area.size().x <= 0 || area.size().y <= 0) return std::nullopt;
-    return screen_point - area.min;
+    // In the image's own units, so that a canvas that springs or tilts still draws under the finger.
+    return Vec2(canvas.to_local(Vec3(screen_point, 0))) - area.min;
 }
 
 void BoardDrawing::place_cursor(Vec2 screen_point) {

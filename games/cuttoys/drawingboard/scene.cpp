@@ -54,8 +54,8 @@ Object& add_paper(Object& hud, BoardDrawing& board) {
     for (const float side : {-1.0f, 1.0f}) {
         add_image(paper, side < 0 ? "TapeLeft" : "TapeRight",
                   {.anchor = side < 0 ? anchor::top_left : anchor::top_right,
-                   .at = {side * -30, -8},
-                   .size = {200, 70}},
+                   .at = {side * -62, -6},
+                   .size = {180, 62}},
                   {.sprite = tape,
                    .colour = (side < 0 ? palette::sky : palette::coral).lighter(0.35f).with_alpha(0.8f)})
             .object()
@@ -64,11 +64,29 @@ Object& add_paper(Object& hud, BoardDrawing& board) {
     return paper;
 }
 
+/// Tints the ring under the finger with what the finger leaves behind.
+class CursorTint : public Behaviour {
+public:
+    explicit CursorTint(BoardDrawing& board) : board_(board) {}
+
+    void on_late_frame() override {
+        using Mode = BoardDrawing::Mode;
+        const Mode mode = board_->mode;
+        object().get<Image>().colour = mode == Mode::Eraser    ? palette::ink.with_alpha(0.35f)
+                                       : mode == Mode::Sticker ? palette::violet.with_alpha(0.5f)
+                                                               : board_->drawingColor.with_alpha(0.8f);
+    }
+
+private:
+    Ref<BoardDrawing> board_;
+};
+
 void add_cursor(Object& hud, BoardDrawing& board) {
     Object& cursor = add_image(hud, "Cursor", {.size = Vec2{tools[0].cursor}},
                                {.sprite = sprites::ring(), .colour = palette::ink.with_alpha(0.45f)})
                          .object();
     cursor.set_active(false);
+    cursor.add<CursorTint>(board);
     board.chak = cursor;
 }
 

@@ -183,7 +183,7 @@ void BookScript::layout_fold(Vec2 followLocation, bool is_right_to_left) {
     ClippingPlane->set_position(fold).set_rotation(turn);
     place(back, c, degrees_of(t1 - c) - (is_right_to_left ? 0 : 180));
     NextPageClip->set_position(fold).set_rotation(turn);
-    put_under(uncovered, *NextPageClip);
+    put_under(uncovered, *NextPageClip, true);
     put_under(front, *ClippingPlane, true);
     put_under(shadow, back.object());
 }

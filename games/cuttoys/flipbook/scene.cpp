@@ -18,6 +18,27 @@ Sprite art(const char* name) {
     return load_sprite(fmt::format("flipbook/{}", name));
 }
 
+/// Darkens the uncovered page along the fold while a page turns. It lies on that page, which cuts it
+/// to its own edges, and follows the foot of the fold, where the mask of the uncovered page turns.
+class FoldShade : public Behaviour {
+public:
+    explicit FoldShade(BookScript& book) : book_(book) {}
+
+    void on_late_frame() override {
+        const bool is_turning = book_->pageDragging() || book_->isAnimating;
+        object().get<Image>().colour.a = is_turning ? 1 : 0;
+        if (!is_turning) return;
+        Image& uncovered =
+            book_->mode() == BookScript::FlipMode::RightToLeft ? *book_->RightNext : *book_->LeftNext;
+        object().set_parent(&uncovered.object());
+        object().set_position(book_->NextPageClip->position());
+        object().set_rotation(book_->NextPageClip->rotation());
+    }
+
+private:
+    Ref<BookScript> book_;
+};
+
 Image& add_page(Object& panel, const char* name, Vec2 at) {
     return add_image(panel, name, {.at = at, .size = {page_width, book_size.y}, .pivot = {0, 0}}, {});
 }
@@ -37,11 +58,16 @@ void add_pages(Object& book_root, BookScript& book) {
     book.RightNext = add_page(panel, "RightNext", {0, bottom});
     book.ClippingPlane = add_mask(panel, "ClippingPlane");
     book.NextPageClip = add_mask(panel, "NextPageClip");
+    add_image(book.RightNext->object(), "FoldShade",
+              {.size = {150, book_size.y * 1.6f}, .pivot = {0.5f, 0.12f}},
+              {.sprite = art("fold"), .colour = palette::white.with_alpha(0)})
+        .object()
+        .add<FoldShade>(book);
     book.Left = add_page(panel, "Left", {0, bottom});
     book.Right = add_page(panel, "Right", {0, bottom});
-    // Each face keeps its fold shadow on itself.
-    book.Left->object().add<ClipChildren>();
-    book.Right->object().add<ClipChildren>();
+    // Each page keeps its fold shadow on itself.
+    for (Image* page : {&*book.Left, &*book.Right, &*book.LeftNext, &*book.RightNext})
+        page->object().add<ClipChildren>();
     book.Shadow =
         add_image(panel, "Shadow", {.size = Vec2{100}, .pivot = {1, 0.35f}}, {.sprite = art("shadow")});
     book.ShadowLTR = add_image(panel, "ShadowLTR", {.size = Vec2{100}, .pivot = {0, 0.35f}},

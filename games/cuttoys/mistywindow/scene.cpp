@@ -13,7 +13,7 @@ constexpr float scene_width = 10, units_per_pixel = scene_width / Screen::logica
 /// Room kept clear of the layer: the hub's buttons above, the restart button below.
 constexpr float side_margin = 40, top_margin = kit::hub_bar_height + 20, bottom_margin = 250;
 /// Pixels of the layer across the screen. It is drawn smooth, so a coarse layer looks soft.
-constexpr int layer_columns = 216;
+constexpr int layer_columns = 360;
 enum Order { picture_order, layer_order, frame_order };
 
 struct Look {
@@ -28,17 +28,35 @@ struct Look {
     int wipe_radius;
 };
 
-/// Breath on cold glass: milky, uneven, and dotted with drops that let more light through.
+/// Breath on cold glass: milky and uneven, beaded with drops that let the view through, and a few
+/// trails where drops have run down.
 Colour mist_at(Vec2 uv, Vec2 size) {
     const Vec2 at = uv * size;
-    const float cloud = fractal_noise(at / 40.0f, 4);
-    Colour colour = blend(rgb(0xDDEBF6), rgb(0xF4F9FD), cloud).with_alpha(0.93f + 0.06f * cloud);
-    const IVec2 cell = IVec2(glm::floor(at / 14.0f));
-    const Vec2 drop = (Vec2(cell) + Vec2{hash01(cell.x, cell.y), hash01(cell.y, cell.x + 7)}) * 14.0f;
-    const float radius = 1.5f + 3 * hash01(cell.x + 3, cell.y);
-    if (hash01(cell.x, cell.y + 11) < 0.22f && glm::distance(at, drop) < radius)
-        colour = rgb(0xC9DDF0, 0.7f + 0.25f * glm::distance(at, drop) / radius);
-    return colour;
+    const float cloud = fractal_noise(at / 60.0f, 4);
+    float alpha = 0.9f + 0.08f * cloud;
+    Colour colour = blend(rgb(0xDCEAF5), rgb(0xF6FAFD), cloud);
+
+    constexpr float trail_spacing = 23;
+    const int column = floor_to_int(at.x / trail_spacing);
+    const float trail_x = (static_cast<float>(column) + 0.2f + 0.6f * hash01(column, 5)) * trail_spacing;
+    const float trail_top = size.y * (0.2f + 0.7f * hash01(column, 9));
+    const float trail_length = size.y * (0.08f + 0.2f * hash01(column, 4));
+    const float down = (trail_top - at.y) / trail_length;
+    if (hash01(column, 2) < 0.3f && down > 0 && down < 1 && std::abs(at.x - trail_x) < 1.6f)
+        alpha *= 0.45f + 0.5f * down;
+
+    constexpr float cell_size = 9;
+    const IVec2 cell = IVec2(glm::floor(at / cell_size));
+    const Vec2 drop =
+        (Vec2(cell) + 0.2f + 0.6f * Vec2{hash01(cell.x, cell.y), hash01(cell.y, cell.x + 7)}) * cell_size;
+    const float radius = 0.8f + 2.4f * hash01(cell.x + 3, cell.y) * hash01(cell.y, cell.x);
+    const Vec2 offset = at - drop;
+    if (hash01(cell.x, cell.y + 11) < 0.5f && glm::length(offset) < radius) {
+        const float lit = std::max(0.0f, -(offset.x + offset.y) / radius);
+        colour = blend(rgb(0xC8DCEC), palette::white, lit);
+        alpha = 0.45f + 0.5f * lit;
+    }
+    return colour.with_alpha(alpha);
 }
 
 /// A silver coat with a quilted sheen.
@@ -53,9 +71,9 @@ Colour coat_at(Vec2 uv, Vec2 size) {
 }
 
 const Look window_look{"view",       mist_at,       wipe_sound,    "Wipe the window with your finger",
-                       "Mist again", rgb(0xF7EFE3), rgb(0xFFE9D2), 16};
+                       "Mist again", rgb(0xF7EFE3), rgb(0xFFE9D2), 27};
 const Look scratch_look{"reef",     coat_at,       scratch_sound, "Scratch the card to find the picture",
-                        "New card", rgb(0xFFD530), rgb(0xD8F0FF), 13};
+                        "New card", rgb(0xFFD530), rgb(0xD8F0FF), 22};
 
 Rect layer_area() {
     const float half_height = size_for_width(scene_width);
