@@ -147,7 +147,7 @@ void build(Object& root) {
     Object& hint = add_hint(hud, {.caption = "Drag a page across to turn it",
                                   .at = {0.85f, 0.45f},
                                   .to = Vec2{0.2f, 0.5f},
-                                  .caption_height = 300});
+                                  .caption_height = 170});
     for (const char* handle : {"RightHandle", "LeftHandle"}) {
         book_root.find(handle)->get<TouchArea>().pressed.subscribe(
             hint, [&hint](const PointerEvent&) { hint.set_active(false); });
