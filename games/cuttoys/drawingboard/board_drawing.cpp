@@ -3,6 +3,11 @@
 #include "engine/core/log.hpp"
 
 namespace games::drawingboard {
+namespace {
+
+constexpr int still_frames_before_quiet = 6;
+
+}  // namespace
 
 Routine BoardDrawing::start_up() {
     instance = this;
@@ -87,6 +92,7 @@ void BoardDrawing::OnPointerDown(const PointerEvent& event) {
             break;
     }
     clicked = true;
+    still_frames_ = 0;
     (mode == Mode::Eraser ? rub : scribble)->play();
 }
 
@@ -110,7 +116,15 @@ void BoardDrawing::OnPointerUp(const PointerEvent& event) {
 }
 
 void BoardDrawing::on_frame() {
-    if (!drawPencil) return;
+    if (!drawPencil) {
+        // A finger that rests on the paper makes no sound.
+        if (++still_frames_ == still_frames_before_quiet) {
+            scribble->stop();
+            rub->stop();
+        }
+        return;
+    }
+    still_frames_ = 0;
     drawPencil = false;
     const bool erases = mode == Mode::Eraser;
     textureDrawingAux->DrawPencil(pencilFrom, pencilTo, drawingSize,

@@ -107,6 +107,7 @@ private:
 
     /// Where each finger's stroke has reached, in canvas pixels.
     std::map<int, Vec2> stroke_ends_;
+    int still_frames_ = 0;
 };
 
 /// One colour button.
