@@ -301,6 +301,9 @@ TEST_F(DrawingBoard, OnlyPencilOrEraserTouchesMakeACanvasWorthSaving) {
 
 TEST_F(DrawingBoard, SevenDrawingsMakeAGridOfThreeRows) {
     for (int i = 0; i < 7; ++i) save_new_drawing(0.2f + 0.05f * static_cast<float>(i));
+    // Seven saves this quick share their seconds, and still each has a file of its own.
+    EXPECT_EQ(drawing_files().size(), 7u);
+    EXPECT_EQ(stored_index().size(), 7u);
     board().OpenDrawingpanel();
     EXPECT_EQ(board().parentobj->get<UiRect>().size().y, 720);
     EXPECT_EQ(board().parentobj->child_count(), 7);

@@ -59,15 +59,26 @@ Colour mist_at(Vec2 uv, Vec2 size) {
     return colour.with_alpha(alpha);
 }
 
-/// A silver coat with a quilted sheen.
+/// A silver coat with a quilted sheen, scattered with little stars that promise something beneath.
 Colour coat_at(Vec2 uv, Vec2 size) {
     const Vec2 at = uv * size;
-    const float diamond =
-        std::abs(std::fmod(at.x + at.y, 24.0f) - 12) + std::abs(std::fmod(at.x - at.y + 1000, 24.0f) - 12);
     const float sheen = 0.5f + 0.5f * std::sin((uv.x * 1.3f + uv.y) * 6.0f);
-    const Colour base =
-        blend(rgb(0xB9BED3), rgb(0xF0F2FA), sheen * 0.7f + fractal_noise(at / 30.0f, 3) * 0.2f);
-    return diamond < 3 ? base.lighter(0.35f) : base;
+    Colour colour = blend(rgb(0xB4BACF), rgb(0xF0F2FA), sheen * 0.7f + fractal_noise(at / 50.0f, 3) * 0.25f);
+    const float diamond =
+        std::abs(std::fmod(at.x + at.y, 40.0f) - 20) + std::abs(std::fmod(at.x - at.y + 4000, 40.0f) - 20);
+    if (diamond < 2.5f) colour = colour.lighter(0.4f);
+
+    constexpr float cell_size = 46;
+    const IVec2 cell = IVec2(glm::floor(at / cell_size));
+    const Vec2 centre =
+        (Vec2(cell) + 0.3f + 0.4f * Vec2{hash01(cell.x, cell.y + 3), hash01(cell.y, cell.x + 5)}) * cell_size;
+    const Vec2 offset = glm::abs(at - centre);
+    const float arm = 7 + 4 * hash01(cell.x + 1, cell.y);
+    // Four points: thin along each axis, fat in the middle.
+    if (hash01(cell.x + 9, cell.y) < 0.55f && offset.x * offset.y < arm * 1.4f &&
+        std::max(offset.x, offset.y) < arm)
+        colour = blend(colour, hash01(cell.y, cell.x + 2) < 0.5f ? rgb(0xFFE680) : palette::white, 0.85f);
+    return colour;
 }
 
 const Look window_look{"view",       mist_at,       wipe_sound,    "Wipe the window with your finger",
