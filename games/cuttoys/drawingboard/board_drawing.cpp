@@ -13,8 +13,7 @@ Routine BoardDrawing::start_up() {
     instance = this;
     isdrawingreward = false;
     colornumber = 0;
-    const TavelSVManager& hub = *TavelSVManager::instance;
-    hub.myboolfordrawingreward&& hub.myboolforallrewarded ? afterreward() : norewardedvideos();
+    colour_locks().are_active() ? afterreward() : norewardedvideos();
     entries = FileHandler::ReadListFromJSON(filename);
 
     const Vec2 size = imageCanvas->object().get<UiRect>().size();
@@ -135,10 +134,10 @@ void BoardDrawing::on_frame() {
 }
 
 void BoardDrawing::afterreward() {
+    const ItemLocks locks = colour_locks();
     for (int n = first_locked_colour; n < colour_count; ++n) {
         const auto index = static_cast<std::size_t>(n - first_locked_colour);
-        if (index < rewardedbuttons.size())
-            rewardedbuttons[index]->set_active(settings().get_int(stowboxstring + std::to_string(n)) != 1);
+        if (index < rewardedbuttons.size()) rewardedbuttons[index]->set_active(!locks.is_unlocked(n));
     }
 }
 
@@ -152,7 +151,7 @@ void BoardDrawing::drawingrewardedbutton(int clrno) {
 }
 
 void BoardDrawing::givereward() {
-    settings().set_int(stowboxstring + std::to_string(colornumber), 1);
+    colour_locks().unlock(colornumber);
     afterreward();
     ChangeMarker_withoutad(colornumber);
     colourobjects.at(static_cast<std::size_t>(colornumber))->get<ColorSelector>().OnClick();

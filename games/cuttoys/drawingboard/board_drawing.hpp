@@ -57,6 +57,11 @@ public:
     Ref<Image> EditoptionImage;
     std::string share_link = "https://example.org/serevo";
 
+    /// Colours from `first_locked_colour` on need a video while the board's rewards are on.
+    ItemLocks colour_locks() const {
+        return {stowboxstring, first_locked_colour, colour_count, &TavelSVManager::myboolfordrawingreward};
+    }
+
     void TogglePencilWithSize(int size);
     void ToggleEraserWithSize(int size);
     void ToggleSticker(TexturePtr sticker);

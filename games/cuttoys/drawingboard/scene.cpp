@@ -128,8 +128,7 @@ void add_colour_row(Object& hud, BoardDrawing& board) {
     ItemRowDef row{
         .name = "Colour",
         .colours = {std::begin(colours), std::end(colours)},
-        .locks = {board.stowboxstring, BoardDrawing::first_locked_colour, BoardDrawing::colour_count,
-                  &TavelSVManager::myboolfordrawingreward},
+        .locks = board.colour_locks(),
         .on_pick =
             [link = Ref(board)](int item) {
                 link->colourobjects.at(static_cast<std::size_t>(item))->get<ColorSelector>().OnClick();
