@@ -73,7 +73,7 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filenam
 
     engine::log_warning(
         "The list of drawings cannot be read; the drawings are listed again from their files");
-    engine::set_aside(path);
+    const bool is_aside = engine::set_aside(path);
     std::vector<InputEntry> found;
     engine::Settings& stored = engine::settings();
     for (std::string& name : find_drawing_files()) {
@@ -81,7 +81,9 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filenam
         stored.set_int("dno", number);
         found.emplace_back(std::move(name), number);
     }
-    if (!SaveToJSON(found, filename)) engine::log_error("The new list of drawings could not be written");
+    // The unreadable list is never written over while it is still in its place.
+    if (is_aside && !SaveToJSON(found, filename))
+        engine::log_error("The new list of drawings could not be written");
     return found;
 }
 
