@@ -9,7 +9,10 @@
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/drawingboard/scene.hpp"
+#include "games/cuttoys/flipbook/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
+#include "games/cuttoys/mistywindow/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
@@ -38,6 +41,7 @@ const std::vector<CatalogueEntry>& catalogue() {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
+            {2, "Drawing Board", "cuttoys/drawingboard", drawingboard::build},
             {3, "Tic-Tac-Toe", "boardpuzzles/tictactoe", tictactoe::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {5, "Can Knock-Down", "ballgames/cans", cans::build},
@@ -56,9 +60,11 @@ const std::vector<CatalogueEntry>& catalogue() {
             {20, "Colour Sort", "tubesort", tubesort::build},
             {21, "Basketball", "ballgames/basketball", basketball::build},
             {22, "Gears", "presstoys/gears", gears::build},
+            {23, "Misty Window", "cuttoys/mistywindow", mistywindow::build},
             {24, "Pills", "presstoys/pills", pills::build},
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
+            {27, "Flip Book", "cuttoys/flipbook", flipbook::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
@@ -67,6 +73,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
+            {49, "Scratch Picture", "cuttoys/mistywindow", mistywindow::build_scratch, "scratch"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
