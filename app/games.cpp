@@ -6,6 +6,7 @@
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
+#include "games/boardpuzzles/twistycube/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
@@ -46,6 +47,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
             {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
             {10, "Light Switches", "presstoys/lightswitches", lightswitches::build},
+            {11, "Twisty Cube", "boardpuzzles/twistycube", twistycube::build},
             {12, "Sparklers", "presstoys/sparklers", sparklers::build},
             {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
             {14, "Breathe", "presstoys/breathe", breathe::build},
