@@ -3,6 +3,7 @@
 #include "games/ballgames/cans/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
+#include "games/boardpuzzles/jigsaw/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
@@ -68,6 +69,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
+            {45, "Jigsaw", "boardpuzzles/jigsaw", jigsaw::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
