@@ -52,6 +52,7 @@ void RotateByFinger::on_frame() {
         drag = fingerDrag;
         lastMouse.Clear();
         lastMouse.Push(GetMousePosition());
+        dragStarted.raise();
     } else if (isDragging) {
         const Vec3 p = GetMousePosition(), m = lastMouse.Average();
         lastSpeed = -std::sqrt(glm::distance(p, m));
@@ -69,8 +70,13 @@ void RotateByFinger::on_frame() {
 void RotateByFinger::on_step() {
     if (!isMoving) return;
     lastSpeed *= drag;
-    turn(lastSpeed * rotateSpeed * DRAG_INDEX * game_time().step);
     if (std::abs(lastSpeed) < stopped) isMoving = false;
+}
+
+void RotateByFinger::on_animate() {
+    // The speed falls step by step, but the turn it makes is spread over the frames, which come more
+    // often than steps: turning only in steps would make the coasting stutter.
+    if (isMoving) turn(lastSpeed * rotateSpeed * DRAG_INDEX * game_time().delta());
 }
 
 }  // namespace games::twistycube

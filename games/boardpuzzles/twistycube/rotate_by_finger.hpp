@@ -40,6 +40,8 @@ public:
     bool isMoving = false;
     float lastSpeed = 0;
     Vec3 rotateAxis = axis::up;
+    /// A finger has begun to turn the object.
+    Event<> dragStarted;
 
     void SetStartSpeed(Vec3 axis, float speed, float startDrag);
     bool IsPointerOverUIObject() const { return ui().is_pointer_over_ui(); }
@@ -48,6 +50,7 @@ public:
 
     void on_frame() override;
     void on_step() override;
+    void on_animate() override;
 
 private:
     bool may_start_here() const;

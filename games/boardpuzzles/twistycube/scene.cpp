@@ -114,6 +114,7 @@ PelmoCube& add_cube(Object& root, const Parts& parts) {
             }
     auto& orbit = object.add<RotateByFinger>();
     orbit.touchArea = RotateByFinger::TouchArea::OutObject;
+    orbit.dragStarted.subscribe(object, [whoosh = orbit_sound()] { audio().play(whoosh); });
     cube.RotateCube = object.add<AudioSource>({.sound = turn_sound()});
     return cube;
 }

@@ -1,5 +1,6 @@
 #include "games/boardpuzzles/twistycube/screens.hpp"
 
+#include "games/boardpuzzles/twistycube/sounds.hpp"
 #include "games/common/hud.hpp"
 
 namespace games::twistycube {

@@ -23,7 +23,7 @@ void add_click(Wave& wave, float at, float gain) {
 }  // namespace
 
 Sound turn_sound() {
-    return synthesise({.seconds = 0.28f, .takes = 5, .level = 0.8f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.28f, .takes = 5, .level = 1}, [](Wave& wave) {
         // The slide of the layer, then the snap as it seats.
         wave.hiss(
             {.hz = 2600, .to_hz = 3600, .resonance = 0.6f, .gain = 0.12f, .attack = 0.03f, .decay = 0.12f});
