@@ -47,7 +47,7 @@ MeshData piece_mesh(const Outline& outline) {
     const float half = cut().side() * (0.5f + JigsawCut::tab_reach);
     for (Vertex& vertex : card.vertices) {
         vertex.uv = (Vec2(vertex.position) + half) / (2 * half);
-        // The cut sides show the grey board beneath the print.
+        // The cut sides are tinted like the grey board beneath the print.
         if (std::abs(vertex.normal.z) < 0.5f) vertex.colour = rgb(0xE8E2F2);
     }
     return card;

@@ -70,6 +70,8 @@ Object& add_challenge_screen(Object& hud, MainController& controller, Ref<Text>&
         add_counter(panel, "TurnsLeft", kit::icon(kit::Icon::Star),
                     {.anchor = anchor::top, .at = {0, -kit::hub_bar_height - 60}, .size = {420, 116}});
     turns_left->style.colour = palette::coral;
+    // The kit's icons are white, to be tinted.
+    turns_left->object().parent()->find("Picture")->get<Image>().colour = palette::sun;
     add_tool(panel, "ChallengeUndo", place_in_row(0, 2), kit::Icon::Undo, "Undo",
              action(controller, &MainController::OnUndoButtonClick), palette::sky);
     add_tool(panel, "ChallengeQuit", place_in_row(1, 2), kit::Icon::Home, "Title",
