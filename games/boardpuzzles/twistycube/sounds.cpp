@@ -6,12 +6,12 @@ namespace {
 /// One detent of a layer: a bright tick on a short plastic body.
 void add_click(Wave& wave, float at, float gain) {
     wave.hiss(
-        {.at = at, .hz = wave.vary(5200, 0.1f), .resonance = 1.4f, .gain = gain * 0.6f, .decay = 0.012f});
+        {.at = at, .hz = wave.vary(5200, 0.1f), .resonance = 1.4f, .gain = gain * 0.5f, .decay = 0.016f});
     wave.strike({.at = at,
                  .hz = wave.vary(1750, 0.06f),
                  .modes = modes::plastic,
                  .gain = gain,
-                 .decay = 0.045f,
+                 .decay = 0.07f,
                  .brightness = 0.55f});
     wave.strike({.at = at + 0.002f,
                  .hz = wave.vary(420, 0.05f),
@@ -23,7 +23,7 @@ void add_click(Wave& wave, float at, float gain) {
 }  // namespace
 
 Sound turn_sound() {
-    return synthesise({.seconds = 0.28f, .takes = 5, .level = 1}, [](Wave& wave) {
+    return synthesise({.seconds = 0.28f, .takes = 5, .level = 1.5f}, [](Wave& wave) {
         // The slide of the layer, then the snap as it seats.
         wave.hiss(
             {.hz = 2600, .to_hz = 3600, .resonance = 0.6f, .gain = 0.12f, .attack = 0.03f, .decay = 0.12f});
