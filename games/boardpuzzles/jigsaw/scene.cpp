@@ -148,8 +148,8 @@ void build(Object& root) {
     add_light(root,
               {.towards = {-0.45f, 0.6f, -0.66f}, .up = {0, 0, -1}, .reach = 13, .shadow_softness = 0.025f});
 
-    Object& table = add_model(root, "Table", solids::wall({34, 44}).map_box(7),
-                              materials::matte(rgb(0xF6C9A0), textures::wood()), {0, 0, table_z});
+    Object& table = add_model(root, "Table", solids::wall({34, 44}).map_box(5),
+                              materials::matte(rgb(0xB8E6D6), textures::felt()), {0, 0, table_z});
     table.add<Collider>({.shape = shape::Box{{34, 44, 0.1f}}});
 
     auto& manager = root.add<PicturePuzzleManager>();
