@@ -119,8 +119,14 @@ PelmoCube& add_cube(Object& root, const Parts& parts) {
     return cube;
 }
 
+/// A low round stand beneath the floating cube, which catches its shadow.
 void add_setting(Object& root) {
     add_shadow_catcher(root, {40, 40}, {0, floor_height, 0});
+    const std::vector<Vec2> profile = smooth_path<Vec2>(
+        {{0, -0.9f}, {2.05f, -0.9f}, {2.3f, -0.75f}, {2.35f, -0.25f}, {2.25f, -0.03f}, {2.0f, 0}, {0, 0}}, 4);
+    add_model(root, "Stand", solids::lathe(profile, 72).occlude_base(0.5f),
+              make_material({.colour = rgb(0xDDD0FF), .roughness = 0.3f, .softness = 0.5f}),
+              {0, floor_height, 0});
 }
 
 }  // namespace
