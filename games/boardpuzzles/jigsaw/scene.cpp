@@ -125,8 +125,8 @@ void add_effects(Object& root, PicturePuzzleManager& manager) {
     });
     Object& hud = add_hud(root);
     add_hint(hud, {.caption = "Drag each piece to its place",
-                   .at = {0.28f, 0.78f},
-                   .to = Vec2{0.3f, 0.42f},
+                   .at = {0.2f, 0.2f},
+                   .to = Vec2{0.35f, 0.62f},
                    .caption_height = 120});
     manager.loading = add_loading_cover(hud, rgb(0xFFE8DC));
     Object& well_done = kit::add_card(
