@@ -9,7 +9,7 @@ class JigsawCut {
 public:
     static constexpr int columns = 3, rows = 4, piece_count = columns * rows;
     /// How far a tab reaches beyond its piece's square, as a fraction of the square's side.
-    static constexpr float tab_reach = 0.26f;
+    static constexpr float tab_reach = 0.3f;
 
     explicit JigsawCut(float side) : side_(side) {}
 

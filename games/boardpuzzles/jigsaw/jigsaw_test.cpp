@@ -39,6 +39,39 @@ struct Jigsaw : support::AppTest {
     }
 };
 
+TEST(JigsawCut, ThePiecesTileThePictureAndEachKeepsToItsArea) {
+    const JigsawCut cut(2);
+    float area = 0;
+    for (int piece = 0; piece < JigsawCut::piece_count; ++piece) {
+        const Outline outline = transformed(cut.outline_of(piece), {1, 1}, cut.centre_of(piece));
+        area += signed_area(outline);
+        const Rect allowed = cut.picture_area_of(piece);
+        for (const Vec2 point : outline) {
+            const Vec2 fraction = (point + cut.picture_size() * 0.5f) / cut.picture_size();
+            EXPECT_TRUE(allowed.contains(fraction)) << piece;
+            EXPECT_TRUE(Rect({0, 0}, {1, 1}).contains(fraction)) << piece;
+        }
+    }
+    EXPECT_NEAR(area, cut.picture_size().x * cut.picture_size().y, 1e-3f);
+
+    // Every tab fills a blank of its neighbour: each point of the picture lies in exactly one piece,
+    // but for those within a hair of a cut.
+    std::vector<Outline> outlines;
+    for (int piece = 0; piece < JigsawCut::piece_count; ++piece)
+        outlines.push_back(transformed(cut.outline_of(piece), {1, 1}, cut.centre_of(piece)));
+    int unclear = 0;
+    for (float x = 0.013f; x < 1; x += 0.021f)
+        for (float y = 0.011f; y < 1; y += 0.017f) {
+            const Vec2 point = (Vec2{x, y} - 0.5f) * cut.picture_size();
+            const auto holders =
+                std::ranges::count_if(outlines, [&](const Outline& o) { return contains(o, point); });
+            const bool near_cut = std::ranges::any_of(
+                outlines, [&](const Outline& o) { return std::abs(signed_distance(o, point)) < 0.01f; });
+            if (holders != 1 && !near_cut) ++unclear;
+        }
+    EXPECT_EQ(unclear, 0);
+}
+
 TEST_F(Jigsaw, ThePicturesFollowInACycleFromARandomFirst) {
     EXPECT_EQ(physics().gravity, Vec3(0, -17, 0));
     const int first = game().numberOfPuzzles;

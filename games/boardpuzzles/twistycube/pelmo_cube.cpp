@@ -178,32 +178,28 @@ void PelmoCube::on_frame() {
     TryToRotate(from, sticker->position());
 }
 
-void PelmoCube::TryToRotate(Vec3 from, Vec3 to) {
-    const Vec3 middle = object().position();
-    const auto lies_in_layer = [&](const PelmoCubeItem& centre, Vec3 pivot) {
+std::optional<PelmoCube::Layer> PelmoCube::layer_through(Vec3 from, Vec3 to) const {
+    const auto lies_in_plane = [&](const PelmoCubeItem& centre, Vec3 pivot) {
         const Vec3 out = centre.object().forward();
         return Utils::IsPerpendicular(out, from - pivot) && Utils::IsPerpendicular(out, to - pivot);
     };
-    const PelmoCubeItem* centre = nullptr;
-    Vec3 pivot{};
-    std::vector<int> floor;
-    for (const Ref<PelmoCubeItem>& each : centerCubeItems) {
-        if (!lies_in_layer(*each, each->object().position())) continue;
-        std::tie(centre, pivot, floor) = std::tuple{each.get(), each->object().position(), std::vector{0}};
-        break;
-    }
-    for (const Ref<PelmoCubeItem>& each : centerCubeItems) {
-        if (centre) break;
-        if (lies_in_layer(*each, middle))
-            std::tie(centre, pivot, floor) = std::tuple{each.get(), middle, std::vector{1}};
-    }
-    if (!centre) return;
+    for (const Ref<PelmoCubeItem>& centre : centerCubeItems)
+        if (lies_in_plane(*centre, centre->object().position()))
+            return Layer{centre.get(), centre->object().position(), {0}};
+    for (const Ref<PelmoCubeItem>& centre : centerCubeItems)
+        if (lies_in_plane(*centre, object().position())) return Layer{centre.get(), object().position(), {1}};
+    return std::nullopt;
+}
 
-    const Vec3 a = from - pivot, b = to - from;
+void PelmoCube::TryToRotate(Vec3 from, Vec3 to) {
+    const std::optional<Layer> layer = layer_through(from, to);
+    if (!layer) return;
+    // The finger's way round the layer's pivot says the sense.
+    const Vec3 a = from - layer->pivot, b = to - from;
     const Vec3 spin{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    const float angle =
-        Utils::Angle(spin, centre->object().position() - middle) < 0.5f ? quarter_turn : -quarter_turn;
-    Rotate(GetNearestAxis(centre->object().forward()), floor, angle, swipe_turn_seconds, false);
+    const Vec3 out = layer->centre->object().position() - object().position();
+    const float angle = Utils::Angle(spin, out) < 0.5f ? quarter_turn : -quarter_turn;
+    Rotate(GetNearestAxis(layer->centre->object().forward()), layer->floor, angle, swipe_turn_seconds, false);
 }
 
 // --- Turns ---

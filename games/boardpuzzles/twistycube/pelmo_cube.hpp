@@ -114,6 +114,14 @@ public:
     void on_frame() override;
 
 private:
+    /// The layer that holds two stickers: its centre, the point it turns about, and its floor.
+    struct Layer {
+        const PelmoCubeItem* centre;
+        Vec3 pivot;
+        std::vector<int> floor;
+    };
+
+    std::optional<Layer> layer_through(Vec3 from, Vec3 to) const;
     void OnHandleRotateAnimationFinish();
     Object* sticker_under_pointer() const;
 };
