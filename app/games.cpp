@@ -3,9 +3,11 @@
 #include "games/ballgames/cans/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
+#include "games/boardpuzzles/jigsaw/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
+#include "games/boardpuzzles/twistycube/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
@@ -50,6 +52,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
             {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
             {10, "Light Switches", "presstoys/lightswitches", lightswitches::build},
+            {11, "Twisty Cube", "boardpuzzles/twistycube", twistycube::build},
             {12, "Sparklers", "presstoys/sparklers", sparklers::build},
             {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
             {14, "Breathe", "presstoys/breathe", breathe::build},
@@ -72,6 +75,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
+            {45, "Jigsaw", "boardpuzzles/jigsaw", jigsaw::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {49, "Scratch Picture", "cuttoys/mistywindow", mistywindow::build_scratch, "scratch"},
             {51, "Slime", "presstoys/slime", slime::build},
