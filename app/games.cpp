@@ -11,6 +11,7 @@
 #include "games/cuttoys/conveyor/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
+#include "games/gridpuzzles/match3/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
@@ -60,6 +61,8 @@ const std::vector<CatalogueEntry>& catalogue() {
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
+            {31, "Jewel Match", "gridpuzzles/match3", match3::build_jewels, "jewels"},
+            {32, "Snack Match", "gridpuzzles/match3", match3::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
