@@ -28,7 +28,7 @@ struct Look {
     std::string_view folder = "match3";
     std::array<std::string_view, 7> gems;
     std::string_view special, backdrop, tray, cell;
-    Colour light_cell, dark_cell, ink, sparkle;
+    Colour light_cell, dark_cell, ink, outline, sparkle;
     std::vector<std::string> messages;
     Sound swap, match, music;
 };
@@ -96,12 +96,15 @@ void fill_data(GameData& data, const Look& look) {
     data.comboMessages = look.messages;
 }
 
-Text& add_world_text(Object& root, std::string name, Vec3 at, float size, Colour colour,
+Text& add_world_text(Object& root, std::string name, Vec3 at, float size, Colour colour, Colour outline,
                      Vec2 alignment = align::centre) {
-    Text& text =
-        root.add_child(std::move(name), at)
-            .add<Text>("",
-                       TextStyle{.size = size, .colour = colour, .alignment = alignment, .outline = 0.12f});
+    Text& text = root.add_child(std::move(name), at)
+                     .add<Text>("", TextStyle{.size = size,
+                                              .colour = colour,
+                                              .alignment = alignment,
+                                              .outline = 0.14f,
+                                              .outline_colour = outline,
+                                              .shadow_drop = 0.06f});
     text.order = text_order;
     return text;
 }
@@ -171,13 +174,14 @@ void add_controls(Object& root, Match3Objs_Manager& manager, const Look& look) {
     if (Match3Objs_Manager::soundMuted)
         mute.object().find("Glyph")->get<Image>().sprite = kit::icon(kit::Icon::SoundOff);
 
-    manager.msgText = add_world_text(root, "Message", {0, 3.95f, 0}, 0.62f, look.ink);
+    manager.msgText = add_world_text(root, "Message", {0, 3.95f, 0}, 0.62f, look.ink, look.outline);
     manager.msgPulse = add_pulse(manager.msgText->object());
     Object& holder = root.add_child("ComboHolder", {0, -3.75f, 0});
     Object& combo = holder.add_child("Combo");
-    manager.comboScoreText = add_world_text(combo, "ComboScore", {0.05f, 0, 0}, 0.5f, look.ink, align::right);
-    manager.comboMultiplierText =
-        add_world_text(combo, "ComboMultiplier", {0.05f, 0, 0}, 0.5f, palette::coral, align::left);
+    manager.comboScoreText =
+        add_world_text(combo, "ComboScore", {0.05f, 0, 0}, 0.5f, look.ink, look.outline, align::right);
+    manager.comboMultiplierText = add_world_text(combo, "ComboMultiplier", {0.05f, 0, 0}, 0.5f,
+                                                 palette::coral, look.outline, align::left);
     manager.comboPulse = add_pulse(combo);
     holder.add<HideWithoutPoints>(*manager.comboScoreText);
 }
@@ -215,6 +219,7 @@ void build(Object& root) {
                  .light_cell = rgb(0xFFFFFF),
                  .dark_cell = rgb(0xFFEFD8),
                  .ink = palette::ink,
+                 .outline = palette::white,
                  .sparkle = rgb(0xFFF4C0),
                  .messages = {"Yummy!", "Tasty!", "Delicious!", "Scrumptious!", "Snack attack!", "Feast!"},
                  .swap = snack_swap_sound(),
@@ -232,6 +237,7 @@ void build_jewels(Object& root) {
                  .light_cell = rgb(0xFFFFFF),
                  .dark_cell = rgb(0xD8CCFF),
                  .ink = rgb(0xFFE6A0),
+                 .outline = rgb(0x1C1248),
                  .sparkle = rgb(0xFFFFFF),
                  .messages = {"Shiny!", "Sparkling!", "Brilliant!", "Dazzling!", "Radiant!", "Priceless!"},
                  .swap = jewel_swap_sound(),
