@@ -11,6 +11,7 @@
 #include "games/cuttoys/conveyor/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
+#include "games/gridpuzzles/connectdots/scene.hpp"
 #include "games/gridpuzzles/match3/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
@@ -69,6 +70,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
+            {46, "Connect the Dots", "gridpuzzles/connectdots", connectdots::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
