@@ -12,6 +12,7 @@
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/gridpuzzles/connectdots/scene.hpp"
+#include "games/gridpuzzles/infinityloop/scene.hpp"
 #include "games/gridpuzzles/match3/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
@@ -71,6 +72,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
             {46, "Connect the Dots", "gridpuzzles/connectdots", connectdots::build},
+            {47, "Infinity Loop", "gridpuzzles/infinityloop", infinityloop::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
