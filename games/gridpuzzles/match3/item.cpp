@@ -29,7 +29,7 @@ void Item::SetType(const GemData& data) {
 void Item::SetPosition(IVec2 cell) {
     position = cell;
     Board::gemBoard(cell.x, cell.y) = this;
-    object().name = fmt::format("Gem{}{}", cell.x, cell.y);
+    object().name = fmt::format("{}{}{}", type() == GemType::Special ? "Blender" : "Gem", cell.x, cell.y);
 }
 
 float Item::MoveTo(Vec3 target, float speed, float delay) {

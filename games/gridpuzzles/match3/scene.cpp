@@ -37,9 +37,15 @@ Clip scale_clip(Object& target, float seconds, Keyframes<Vec3> keys, bool loops 
     return Clip(seconds, loops).scale(target, std::move(keys));
 }
 
-/// Appears, rests, pulses while hinted and vanishes, on the triggers "creating" and "matched" and the bool
-/// "hinting".
+/// Appears, rests, pulses in a glow while hinted and vanishes, on the triggers "creating" and "matched"
+/// and the bool "hinting".
 Animator& add_gem_animator(Object& gem) {
+    Object& glow =
+        add_sprite(
+            gem, "HintGlow",
+            {.sprite = sprites::glow(), .size = Vec2{1.6f}, .order = glow_order, .colour = palette::sun})
+            .object();
+    glow.set_local_scale(0);
     auto& animator = gem.add<Animator>();
     animator.add_state("Hidden", scale_clip(gem, 0.1f, {{0, Vec3{0}}}))
         .add_state(
@@ -48,7 +54,8 @@ Animator& add_gem_animator(Object& gem) {
         .add_state("Idle", scale_clip(gem, 0.1f, {{0, Vec3{1}}}))
         .add_state("Hinting",
                    Clip::looping(0.8f)
-                       .scale(gem, {{0, Vec3{1}}, {0.4f, Vec3{1.16f}}, {0.8f, Vec3{1}}})
+                       .scale(gem, {{0, Vec3{1}}, {0.4f, Vec3{1.22f}}, {0.8f, Vec3{1}}})
+                       .scale(glow, {{0, Vec3{0.8f}}, {0.4f, Vec3{1.1f}}, {0.8f, Vec3{0.8f}}})
                        .rotation(gem, {{0, Vec3{0}}, {0.2f, {0, 0, 8}}, {0.6f, {0, 0, -8}}, {0.8f, Vec3{0}}}))
         .add_state(
             "Matched",
@@ -70,9 +77,9 @@ Template gem_template(std::string name, Sprite picture, bool glows) {
                 if (glows) {
                     Object& halo = add_sprite(gem, "Glow",
                                               {.sprite = sprites::glow(),
-                                               .size = Vec2{1.5f},
+                                               .size = Vec2{1.8f},
                                                .order = glow_order,
-                                               .colour = rgb(0xFFF2A0, 0.8f)})
+                                               .colour = rgb(0xFFF2A0)})
                                        .object();
                     halo.add<Animator>(Clip::looping(1.6f).scale(
                         halo, {{0, Vec3{0.9f}}, {0.8f, Vec3{1.1f}}, {1.6f, Vec3{0.9f}}}));
