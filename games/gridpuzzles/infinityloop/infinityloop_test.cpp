@@ -151,6 +151,8 @@ TEST_F(InfinityLoop, APictureButtonSwapsThePicture) {
     EXPECT_FALSE(first);
     EXPECT_EQ(game().numofobj, 2);
     EXPECT_EQ(tiles().size(), 16u);
+    EXPECT_FALSE(ads().isShowingInt || ads().loadingscreen->is_active())
+        << "the gate asks the SDK, which has no interstitial here";
 }
 
 }  // namespace

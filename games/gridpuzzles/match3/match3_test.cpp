@@ -223,6 +223,15 @@ TEST_F(SnackMatch, AShuffleSettlesEveryGemOnItsCell) {
     EXPECT_TRUE(Hint::hasHints()) << "a board with no move shuffles until it has one";
 }
 
+TEST_F(SnackMatch, AMoveToWhereAGemStandsTakesOnlyItsDelay) {
+    Item& still = gem({3, 3});
+    const Vec3 here = still.object().position();
+    EXPECT_EQ(still.MoveTo(here, manager().fallSpeed, 0.5f), 0.5f);
+    EXPECT_EQ(still.MoveTo(here, 0, 0), 0) << "as a shuffle asks of a gem that lands on its own cell";
+    app->wait(0.6f);
+    EXPECT_EQ(still.object().position(), here);
+}
+
 TEST_F(SnackMatch, ANewGameReplacesTheOldGems) {
     manager().StartGame();
     settle();
