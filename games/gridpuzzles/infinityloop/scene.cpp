@@ -52,7 +52,7 @@ void add_controls(Object& hud, InfinityLoop_Manager& manager, const std::vector<
     manager.loading = add_loading_cover(hud, rgb(0xFFF1D6));
     add_hint(hud, {.caption = "Tap or swipe the tiles to turn them upright",
                    .at = {0.4f, 0.5f},
-                   .caption_height = ItemRow::height + 120});
+                   .caption_height = ItemRow::height + 70});
     Object& confetti = add_confetti(hud);
     manager.won.subscribe([&confetti] { celebrate(confetti); });
 }

@@ -3,7 +3,7 @@
 namespace games::infinityloop {
 
 Sound turn_sound() {
-    return synthesise({.seconds = 0.3f, .takes = 4, .level = 0.55f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.3f, .takes = 4, .level = 0.75f}, [](Wave& wave) {
         wave.hiss(
             {.hz = 1400, .to_hz = 2600, .resonance = 0.6f, .gain = 0.3f, .attack = 0.02f, .decay = 0.08f});
         wave.strike(
