@@ -15,7 +15,7 @@ void unlink(convergence& a, convergence& b) {
 }
 
 bool holds(const convergence::Nodes& nodes, const convergence& node) {
-    return std::ranges::find(nodes, Ref<convergence>(const_cast<convergence&>(node))) != nodes.end();
+    return std::ranges::any_of(nodes, [&node](const Ref<convergence>& each) { return each.get() == &node; });
 }
 
 }  // namespace

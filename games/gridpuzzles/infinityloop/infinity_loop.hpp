@@ -77,7 +77,6 @@ public:
     void callloading() { loading->set_active(true); }
     void objdstry();
     void objinstantiate();
-    void printfblogs() {}
     void run_gate() { myintfunc(); }
 
     void on_start() override;

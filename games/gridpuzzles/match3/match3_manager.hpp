@@ -41,8 +41,6 @@ public:
     static void Mute(bool mute);
     static void ShowGemMenu(bool show);
 
-    AudioSource& music() const { return *musicSource; }
-
 protected:
     void on_create() override;
     void on_start() override;
