@@ -39,6 +39,7 @@ public:
 class SparkleOverBoard : public Behaviour {
 public:
     void on_enable() override {
+        if (!object().try_get<Particles>()) return;
         const Camera& camera = main_camera();
         const float side = camera.size - 2;
         object().set_position(Vec3(Vec2(camera.object().position()), 0));
@@ -124,8 +125,8 @@ void build(Object& root) {
     ParticlesDef burst = twinkles(0.6f);
     burst.burst = 60;
     burst.colours = colours;
+    sparkles.add<SparkleOverBoard>();  // first, so that it has moved them before they start
     sparkles.add<Particles>(burst);
-    sparkles.add<SparkleOverBoard>();
     sparkles.set_active(false);
     game.winparticles = sparkles;
     game.loading = add_loading_cover(hud, rgb(0xE8D8FF));

@@ -48,9 +48,8 @@ Animator& add_gem_animator(Object& gem) {
     glow.set_local_scale(0);
     auto& animator = gem.add<Animator>();
     animator.add_state("Hidden", scale_clip(gem, 0.1f, {{0, Vec3{0}}}))
-        .add_state(
-            "Creating",
-            scale_clip(gem, 0.3f, {{0, Vec3{0}}, {0.2f, Vec3{1.12f}, Ease::OutSine}, {0.3f, Vec3{1}}}))
+        .add_state("Creating",
+                   scale_clip(gem, 0.3f, {{0, Vec3{0}}, {0.2f, Vec3{1.12f}, Ease::OutSine}, {0.3f, Vec3{1}}}))
         .add_state("Idle", scale_clip(gem, 0.1f, {{0, Vec3{1}}}))
         .add_state("Hinting",
                    Clip::looping(0.8f)
