@@ -33,7 +33,9 @@ void Match3Objs_Manager::StartGame() {
     Hint::StopHinting();
     Hint::instance()->hints.clear();
     board.RemoveAllGems();
-    start(IEStartGame());
+    // A second new game before the first has filled its board replaces it.
+    if (starting) stop(*starting);
+    starting = start(IEStartGame());
 }
 
 Routine Match3Objs_Manager::IEStartGame() {

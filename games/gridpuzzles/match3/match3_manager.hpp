@@ -51,7 +51,7 @@ private:
     Routine IEFadeOut(Ref<AudioSource> source);
     Routine ChangeGem();
 
-    std::optional<RoutineId> changeGem;
+    std::optional<RoutineId> changeGem, starting;
     int _score = 0;
     Ref<AudioSource> musicSource, sfxSource;
 };

@@ -236,6 +236,11 @@ TEST_F(SnackMatch, ANewGameReplacesTheOldGems) {
     manager().StartGame();
     settle();
     EXPECT_EQ(gem_count(), 36);
+    manager().StartGame();
+    app->run_frame();
+    manager().StartGame();
+    settle();
+    EXPECT_EQ(gem_count(), 36);
     EXPECT_EQ(Match3Objs_Manager::score(), 0);
 }
 
