@@ -49,6 +49,7 @@ float Board::CreateBoard() {
         }
         delay = rowEnd;
     }
+    filled_ = true;
     return delay;
 }
 
@@ -72,6 +73,7 @@ void Board::RemoveAllGems() {
     stop_routines();
     for (Item* gem : object().find_below<Item>()) destroy(gem->object());
     gemBoard = Utilities::Matrix<Ref<Item>>(_width, _height);
+    filled_ = false;
 }
 
 void Board::SwapGems(Item& from, Item& to) {
@@ -157,7 +159,7 @@ void Board::EnableUpdateBoard(bool value) {
 }
 
 bool Board::is_busy() {
-    return TouchSystem::cancel;
+    return TouchSystem::cancel || !instance()->filled_;
 }
 
 Routine Board::FindChainMatches() {

@@ -45,7 +45,7 @@ public:
     static void UpdateBoard();
     /// True blocks touches and holds the hint timer back.
     static void EnableUpdateBoard(bool value);
-    /// While a move, an update or the fill runs.
+    /// Until the board is filled, and while a move, an update or the fill runs.
     static bool is_busy();
 
     Routine FindChainMatches();
@@ -69,6 +69,7 @@ private:
 
     int _matchCounter = 0;
     std::optional<RoutineId> updateBoard;
+    bool filled_ = false;
 };
 
 }  // namespace games::match3

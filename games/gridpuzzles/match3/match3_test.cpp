@@ -206,6 +206,18 @@ TEST_F(SnackMatch, ShuffleAndHintWaitForABusyBoard) {
     for (int x = 0; x < 6; ++x) EXPECT_EQ(gem({x, 0}).type(), before[static_cast<std::size_t>(x)]);
 }
 
+TEST_F(SnackMatch, ButtonsWaitForABoard) {
+    board().RemoveAllGems();  // as a new game does, before it fills the board again
+    TouchSystem::cancel = false;
+    manager().shuffle();
+    manager().Hintftn();
+    EXPECT_FALSE(TouchSystem::cancel) << "no shuffle started";
+    EXPECT_FALSE(Hint::isShowing());
+    manager().StartGame();
+    settle();
+    EXPECT_EQ(gem_count(), 36);
+}
+
 TEST_F(SnackMatch, AShuffleSettlesEveryGemOnItsCell) {
     app->tap("ShuffleButton");
     EXPECT_TRUE(Board::is_busy());
