@@ -19,6 +19,9 @@
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/mistywindow/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
+#include "games/gridpuzzles/connectdots/scene.hpp"
+#include "games/gridpuzzles/infinityloop/scene.hpp"
+#include "games/gridpuzzles/match3/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
@@ -72,6 +75,8 @@ const std::vector<CatalogueEntry>& catalogue() {
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {27, "Flip Book", "cuttoys/flipbook", flipbook::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
+            {31, "Jewel Match", "gridpuzzles/match3", match3::build_jewels, "jewels"},
+            {32, "Snack Match", "gridpuzzles/match3", match3::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
@@ -81,6 +86,8 @@ const std::vector<CatalogueEntry>& catalogue() {
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
             {44, "Snakes and Ladders", "boardpuzzles/snakesladders", snakesladders::build},
             {45, "Jigsaw", "boardpuzzles/jigsaw", jigsaw::build},
+            {46, "Connect the Dots", "gridpuzzles/connectdots", connectdots::build},
+            {47, "Infinity Loop", "gridpuzzles/infinityloop", infinityloop::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {49, "Scratch Picture", "cuttoys/mistywindow", mistywindow::build_scratch, "scratch"},
             {50, "Music Memory", "boardpuzzles/memory", memory::build_music, "music"},
