@@ -33,18 +33,6 @@ const std::vector<std::vector<Band>> designs{
 const Colour core_colour = rgb(0xF3E6A6);
 const std::array kernel_tints{rgb(0xFFD23F), rgb(0xFFC42E), rgb(0xFFDA5A), rgb(0xFFB92A)};
 
-MeshPtr kernel_mesh() {
-    static const MeshPtr mesh =
-        make_mesh(solids::rounded_box({0.44f, 0.4f, 0.36f}, 0.15f, 2).occlude_base(0.2f));
-    return mesh;
-}
-
-MaterialPtr kernel_material() {
-    static const MaterialPtr material = make_material(
-        {.colour = palette::white, .roughness = 0.2f, .softness = 0.55f, .casts_shadow = false});
-    return material;
-}
-
 void add_trigger(Object& parent, std::string name, std::string tag, float height, float radius, float depth) {
     Object& trigger = parent.add_child(std::move(name), {0, height, 0});
     trigger.tag = std::move(tag);
@@ -71,20 +59,10 @@ MeshData collar_mesh() {
     });
 }
 
-void add_collar(Object& segment, float height) {
-    static const MeshPtr mesh = make_mesh(collar_mesh());
-    static const MaterialPtr gloss = materials::gloss();
-    Object& collar = add_model(segment, "Collar", mesh, gloss, {0, height, 0});
+void add_collar(Object& segment, const CobLook& look, float height) {
+    Object& collar = add_model(segment, "Collar", look.collar, look.collar_finish, {0, height, 0});
     collar.tag = "hurdle";
     collar.add<Collider>({.shape = shape::Cylinder{1.4f, 0.55f}, .is_trigger = true});
-}
-
-void add_core(Object& segment) {
-    static const MeshPtr mesh = make_mesh(solids::cylinder(core_radius, segment_height + 0.02f, 0, 28)
-                                              .move({0, segment_height / 2, 0})
-                                              .paint(core_colour));
-    static const MaterialPtr satin = materials::satin({}, textures::paper());
-    add_model(segment, "Core", mesh, satin);
 }
 
 void add_segment_triggers(Object& segment) {
@@ -92,15 +70,15 @@ void add_segment_triggers(Object& segment) {
     add_trigger(segment, "Trigger", "Pipe", segment_trigger_height, 1.6f, 0.2f);
 }
 
-Template segment_template(const std::vector<Band>& design, int number) {
-    return {fmt::format("Segment{}", number), [design](Object& segment) {
+Template segment_template(const std::vector<Band>& design, int number, const Look& look) {
+    return {fmt::format("Segment{}", number), [design, look](Object& segment) {
                 segment.add<Pipe>();
-                add_core(segment);
+                add_model(segment, "Core", look->core, look->core_finish);
                 add_segment_triggers(segment);
                 bool staggered = false;
                 for (const Band& band : design) {
                     if (band.kind == Band::Collar) {
-                        add_collar(segment, band.from);
+                        add_collar(segment, *look, band.from);
                         continue;
                     }
                     for (float height = band.from; height <= band.to + 0.01f; height += ring_spacing) {
@@ -118,24 +96,38 @@ MeshData blade_mesh() {
 
 }  // namespace
 
-Template kernel_template() {
+Look make_cob_look() {
+    return std::make_shared<const CobLook>(CobLook{
+        .kernel = make_mesh(solids::rounded_box({0.44f, 0.4f, 0.36f}, 0.15f, 2).occlude_base(0.2f)),
+        .collar = make_mesh(collar_mesh()),
+        .core = make_mesh(solids::cylinder(core_radius, segment_height + 0.02f, 0, 28)
+                              .move({0, segment_height / 2, 0})
+                              .paint(core_colour)),
+        .kernel_finish = make_material(
+            {.colour = palette::white, .roughness = 0.2f, .softness = 0.55f, .casts_shadow = false}),
+        .collar_finish = materials::gloss(),
+        .core_finish = materials::satin({}, textures::paper()),
+    });
+}
+
+Template kernel_template(const Look& look) {
     return {
-        "Kernel", [](Object& kernel) {
-            kernel.add<MeshRenderer>(kernel_mesh(), kernel_material(), rng().pick(kernel_tints));
+        "Kernel", [look](Object& kernel) {
+            kernel.add<MeshRenderer>(look->kernel, look->kernel_finish, rng().pick(kernel_tints));
             // Hundreds wait on the cob at once: each joins the physics only when it is cut.
             kernel.add<Body>({.mass = 0.05f, .is_kinematic = true, .angular_drag = 0.3f}).set_enabled(false);
         }};
 }
 
-std::vector<Template> segment_templates() {
+std::vector<Template> segment_templates(const Look& look) {
     std::vector<Template> segments;
     for (const std::vector<Band>& design : designs)
-        segments.push_back(segment_template(design, std::ssize(segments)));
+        segments.push_back(segment_template(design, static_cast<int>(segments.size()), look));
     return segments;
 }
 
-Template finish_template() {
-    return {"FinishSegment", [](Object& segment) {
+Template finish_template(const Look& look) {
+    return {"FinishSegment", [look](Object& segment) {
                 segment.add<Pipe>();
                 add_segment_triggers(segment);
                 add_model(segment, "Core",
@@ -145,7 +137,7 @@ Template finish_template() {
                                          {core_radius * 0.4f, 8.5f},
                                          {0, 8.8f}})
                               .paint(core_colour),
-                          materials::satin({}, textures::paper()));
+                          look->core_finish);
                 bool staggered = false;
                 for (float height = 0.8f; height < 6.2f; height += ring_spacing) {
                     add_kernel_ring(segment, height, staggered);
@@ -160,7 +152,7 @@ Template finish_template() {
 }
 
 Object& add_cutter(Object& parent) {
-    static const MaterialPtr steel = materials::metal(rgb(0xD9DEE8), 0.16f);
+    const MaterialPtr steel = materials::metal(rgb(0xD9DEE8), 0.16f);
     Object& cutter = parent.add_child("Cutter");
     add_model(cutter, "Band", solids::torus(cutter_radius + 0.1f, 0.17f, 64, 12), steel);
     const MeshPtr blade = make_mesh(blade_mesh());

@@ -13,13 +13,21 @@ inline constexpr float segment_height = 10;
 inline constexpr float cutter_radius = 2.25f;
 }  // namespace cob
 
-/// A kernel, shared by every cob: one instanced mesh in a few tints.
-Template kernel_template();
+/// What every segment and kernel of one game shares.
+struct CobLook {
+    MeshPtr kernel, collar, core;
+    MaterialPtr kernel_finish, collar_finish, core_finish;
+};
+using Look = std::shared_ptr<const CobLook>;
+Look make_cob_look();
+
+/// A kernel: one instanced mesh in a few tints.
+Template kernel_template(const Look& look);
 
 /// The segments of the pipe, each a length of cob with bands of kernels and red collars.
-std::vector<Template> segment_templates();
+std::vector<Template> segment_templates(const Look& look);
 /// The last segment: a golden crown to climb into, and the cob's tip.
-Template finish_template();
+Template finish_template(const Look& look);
 
 /// The cutter under `parent`: a steel ring whose blades close while "Cut" is set, as its first
 /// child's animation.

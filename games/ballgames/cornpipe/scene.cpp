@@ -18,11 +18,13 @@ constexpr float sky_height = 300;
 constexpr int cloud_count = 34;
 
 Template track_template() {
-    return {"Track", [segments = segment_templates()](Object& track) {
+    const Look look = make_cob_look();
+    return {"Track", [segments = segment_templates(look), finish = finish_template(look),
+                      kernel = kernel_template(look)](Object& track) {
                 auto& builder = track.add<PipeGenerator>();
                 builder.pipePrefabs = segments;
-                builder.finishPipe = finish_template();
-                builder.selectedProp = kernel_template();
+                builder.finishPipe = finish;
+                builder.selectedProp = kernel;
                 builder.pipeLength = cob::segment_height;
             }};
 }

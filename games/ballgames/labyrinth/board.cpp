@@ -166,8 +166,11 @@ Object& add_board(Object& parent, const BoardPlan& plan, const BoardDef& def) {
     return board;
 }
 
-Object& add_steel_ball(Object& parent, std::string name, float radius) {
-    static const MaterialPtr steel = materials::metal(rgb(0xF2F5FA), 0.06f);
+MaterialPtr polished_steel() {
+    return materials::metal(rgb(0xF2F5FA), 0.06f);
+}
+
+Object& add_steel_ball(Object& parent, std::string name, float radius, const MaterialPtr& steel) {
     Object& ball = parent.add_child(std::move(name), {0, radius, 0});
     ball.add<Body>({.mass = 1,
                     .drag = 0.35f,

@@ -41,8 +41,9 @@ inline constexpr float floor_thickness = 1.2f;
 /// and the walls, each with its colliders. Holes carry a trigger tagged "fail" down in them.
 Object& add_board(Object& parent, const BoardPlan& plan, const BoardDef& def);
 
+MaterialPtr polished_steel();
 /// A steel ball on the board's floor, with its rolling and knocking sounds left to the caller.
-Object& add_steel_ball(Object& parent, std::string name, float radius);
+Object& add_steel_ball(Object& parent, std::string name, float radius, const MaterialPtr& steel);
 
 /// The table that the board lies on, and the light over it.
 void add_table(Object& root, Vec2 board_size, Colour cloth);

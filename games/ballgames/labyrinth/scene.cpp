@@ -176,7 +176,7 @@ void build(Object& root) {
     Object& finish_places = add_places(root, "FinishPlace", plan.places('F'), 0);
     Object& finish = add_finish_marker(root, radius);
 
-    Object& ball = add_steel_ball(root, "Ball", radius);
+    Object& ball = add_steel_ball(root, "Ball", radius, polished_steel());
     ball.tag = "ball";
     auto& script = ball.add<labyrinthPuzzleScript>();
     script.speed = tilt_force;
@@ -225,8 +225,9 @@ void build_maze(Object& root) {
 
     const char* names[] = {"BallOne", "BallTwo", "BallThree"};
     std::vector<Ref<Object>> balls;
+    const MaterialPtr steel = polished_steel();
     for (const char* name : names) {
-        Object& ball = add_steel_ball(root, name, radius);
+        Object& ball = add_steel_ball(root, name, radius, steel);
         ball.tag = "ball";
         auto& script = ball.add<labyrinthMazeScript>();
         script.speed = tilt_force;
