@@ -62,7 +62,7 @@ void labyrinthMazeManager::tilt_mode() {
     swipecontrol = false;
     tiltsprite->set_active(true);
     swipesprite->set_active(false);
-    labyrinthmazemain->set_rotation(no_rotation);
+    labyrinthmazemain->get<labyrinthMazeMove>().level();
 }
 
 void labyrinthMazeManager::swipe_mode() {
@@ -114,12 +114,18 @@ void labyrinthMazeScript::on_trigger_exit(Object& other) {
 }
 
 void labyrinthMazeMove::on_frame() {
-    if (!labyrinthMazeManager::instance->swipecontrol || input().touches().empty()) return;
-    touch = input().touches().front();
-    if (touch.phase != TouchPhase::Moved) return;
-    RotX = std::clamp(RotX + touch.delta.y * speedModifier * degrees_per_unit, -steepest, steepest);
-    RotY = std::clamp(RotY + touch.delta.x * speedModifier * degrees_per_unit, -steepest, steepest);
-    object().set_local_euler({RotX, 0, -RotY});
+    if (labyrinthMazeManager::instance->swipecontrol && !input().touches().empty()) {
+        touch = input().touches().front();
+        if (touch.phase == TouchPhase::Moved) {
+            RotX = std::clamp(RotX + touch.delta.y * speedModifier * degrees_per_unit, -steepest, steepest);
+            RotY = std::clamp(RotY + touch.delta.x * speedModifier * degrees_per_unit, -steepest, steepest);
+            wanted_ = euler(RotX, 0, -RotY);
+        }
+    }
+    const Quat present = object().local_rotation();
+    const float apart = to_degrees(glm::angle(glm::inverse(present) * wanted_));
+    if (apart < 0.001f) return;
+    object().set_local_rotation(glm::slerp(present, wanted_, std::min(1.0f, fastest_turn / apart)));
 }
 
 }  // namespace games::labyrinth

@@ -69,6 +69,8 @@ private:
 class labyrinthMazeMove : public Behaviour {
 public:
     static constexpr float steepest = 30;
+    /// However fast the swipe, the board turns no faster, so that it never jumps past a ball.
+    static constexpr float fastest_turn = 3;
 
     Touch touch;
     /// Degrees of tip per screen pixel of swipe, over 0.017453292.
@@ -76,8 +78,13 @@ public:
     float RotX = 0;
     float RotY = 0;
 
+    /// Lays the board flat again, keeping the swipe's angles for the next swipe.
+    void level() { wanted_ = no_rotation; }
+
 private:
     void on_frame() override;
+
+    Quat wanted_ = no_rotation;
 };
 
 }  // namespace games::labyrinth

@@ -136,6 +136,22 @@ TEST_F(Labyrinths, TheFinishCountsOnceAndAHoleOnlyRestarts) {
     EXPECT_TRUE(on_a_place);
 }
 
+TEST_F(Labyrinths, AFastBallNeverPassesThroughAWallOrTheFrame) {
+    open(labyrinth_game);
+    Object& ball = app_object("Ball");
+    // A cell with a wall on its right and the frame on its left.
+    const Vec3 top_left = puzzle().finishPositions.at(3)->position() + Vec3{0, 0.75f, 0};
+    for (const Vec3 towards : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}}) {
+        SCOPED_TRACE(where(towards));
+        ball.set_position(top_left);
+        ball.get<Body>().velocity = towards * 80.0f;
+        app->wait(0.5f);
+        EXPECT_LT(glm::distance(Vec2{ball.position().x, ball.position().z}, Vec2{top_left.x, top_left.z}),
+                  3.5f);
+        EXPECT_GT(ball.position().y, 0.5f);
+    }
+}
+
 class Maze : public Labyrinths {
 protected:
     void open_maze() {
@@ -184,6 +200,20 @@ TEST_F(Maze, CompletesOnlyWhileAllThreeBallsAreReallyInside) {
     EXPECT_EQ(maze().counter, 1);
 }
 
+TEST_F(Maze, BallsStayOnTheBoardWhenItIsTippedAsFastAsItGoes) {
+    settings().set_int(labyrinthMazeManager::control_key, 1);
+    open_maze();
+    app->drag({app->at(0.2f, 0.9f), app->at(0.9f, 0.1f), app->at(0.2f, 0.9f), app->at(0.9f, 0.1f)}, 0.5f);
+    app->wait(4);
+    const Vec2 half = Vec2{7 * 2.2f, 9 * 2.2f} / 2.0f;
+    for (const Ref<Object>& ball : {maze().ball_one, maze().ball_two, maze().ball_three}) {
+        const Vec3 on_board = glm::inverse(maze().labyrinthmazemain->rotation()) * ball->position();
+        EXPECT_LT(std::abs(on_board.x), half.x);
+        EXPECT_LT(std::abs(on_board.z), half.y);
+        EXPECT_NEAR(on_board.y, 0.62f, 0.1f);
+    }
+}
+
 TEST_F(Maze, TheStoredSwipeModeIgnoresTheTiltAndTipsTheBoardAtMostThirtyDegrees) {
     settings().set_int(labyrinthMazeManager::control_key, 1);
     open_maze();
@@ -199,14 +229,15 @@ TEST_F(Maze, TheStoredSwipeModeIgnoresTheTiltAndTipsTheBoardAtMostThirtyDegrees)
 
     app->drag({app->at(0.2f, 0.9f), app->at(0.9f, 0.1f), app->at(0.2f, 0.9f), app->at(0.9f, 0.1f)}, 1);
     const auto& move = board.get<labyrinthMazeMove>();
+    app->wait(0.5f);
     EXPECT_FLOAT_EQ(move.RotX, 30);
     EXPECT_FLOAT_EQ(move.RotY, 30);
     EXPECT_NEAR(glm::angle(board.rotation()), to_radians(42.9f), to_radians(1));
 
-    play("tap Control");
+    play("tap Control\nwait 0.5");
     EXPECT_EQ(settings().get_int(labyrinthMazeManager::control_key), 0);
     EXPECT_TRUE(maze().tiltcontrol);
-    EXPECT_EQ(board.rotation(), no_rotation);
+    EXPECT_NEAR(glm::angle(board.rotation()), 0, 1e-3f);
     EXPECT_FLOAT_EQ(move.RotX, 30);  // the next swipe carries on from there
 }
 

@@ -98,6 +98,17 @@ public:
     }
 };
 
+/// A clear pane over the maze, as on the toy, so that a board tipped fast cannot toss a ball out.
+void add_lid(Object& board, Vec2 floor_size, const BoardDef& def) {
+    constexpr float thickness = 0.12f, clearance = 0.12f;
+    const Vec3 size{floor_size.x + 2 * board::frame_width, thickness, floor_size.y + 2 * board::frame_width};
+    const float height = std::max(def.wall_height, 2 * def.ball_radius) + clearance + thickness / 2;
+    Object& lid = add_model(board, "Lid", solids::rounded_box(size, 0.05f),
+                            materials::glass(rgb(0xFFFFFF, 0.06f)), {0, height, 0});
+    lid.get<MeshRenderer>().material->casts_shadow = false;
+    lid.add<Collider>({.shape = shape::Box{size + Vec3{0, 2, 0}}, .centre = {0, 1, 0}, .friction = 0.05f});
+}
+
 Object& add_places(Object& parent, std::string name, const std::vector<Vec3>& spots, float height) {
     Object& places = parent.add_child(name + "s");
     for (const Vec3 spot : spots) places.add_child(name, spot + Vec3{0, height, 0});
@@ -199,6 +210,7 @@ void build_maze(Object& root) {
     auto& manager = root.add<labyrinthMazeManager>();
     Object& board = add_board(root, plan, maze_board);
     board.add<Body>({.is_kinematic = true});
+    add_lid(board, plan.floor_size(), maze_board);
     board.add<labyrinthMazeMove>();
     manager.labyrinthmazemain = board;
 
