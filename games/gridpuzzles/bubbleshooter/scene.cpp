@@ -8,7 +8,7 @@
 namespace games::bubbleshooter {
 namespace {
 
-constexpr float shown_radius = 25.5f, mark_size = 19, background_width = 500;
+constexpr float shown_radius = 25.5f, mark_size = 19, background_width = 530;
 /// The board's tray: its frame stands proud of the panel that the bubbles rest on.
 constexpr float panel_z = 31, frame_z = 34, tray_margin = 22, base_depth = 46;
 constexpr int guide_dots = 22;
@@ -118,11 +118,12 @@ void add_tray(Object& root) {
 Object& add_launcher(Object& root) {
     Object& shooter = root.add_child("Shooter");
     const MaterialPtr gloss = materials::gloss();
-    add_model(shooter, "Barrel", solids::capsule(12, 96, 20), gloss, {0, 44, 14}).get<MeshRenderer>().tint =
-        rgb(0xFF6F8E);
-    add_model(shooter, "Band", solids::torus(13, 3.2f, 24, 8).turn(Vec3{90, 0, 0}), gloss, {0, 66, 14})
-        .get<MeshRenderer>()
-        .tint = palette::white;
+    // A stout barrel that flares at the mouth, along y.
+    const MeshData barrel = solids::lathe(
+        smooth_path<Vec2>({{0, 0}, {19, 2}, {17, 30}, {15, 52}, {19, 60}, {17, 68}, {0, 68}}, 3), 28);
+    add_model(shooter, "Barrel", barrel, gloss, {0, 8, 22}).get<MeshRenderer>().tint = rgb(0xFF6F8E);
+    add_model(shooter, "Band", solids::torus(17.5f, 3, 28, 8), gloss, {0, 38, 22}).get<MeshRenderer>().tint =
+        palette::white;
     add_model(shooter, "Cup", solids::torus(30, 7, 40, 12).turn(Vec3{90, 0, 0}), gloss, {0, 0, 6})
         .get<MeshRenderer>()
         .tint = palette::white;
