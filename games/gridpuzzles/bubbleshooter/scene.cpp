@@ -206,7 +206,7 @@ struct Supplies {
     Sound burst = burst_sound(), launch = launch_sound(), rebound = rebound_sound(), settle = settle_sound(),
           chime = new_bubble_sound(), stuck = stuck_sound();
     std::array<BubbleLook, BubbleController::maxColorType> looks = bubble_looks();
-    Template bubble = bubble_template(make_mesh(solids::sphere(shown_radius, 28)),
+    Template bubble = bubble_template(make_mesh(solids::sphere(shown_radius, 20)),
                                       make_material({.roughness = 0.13f, .softness = 0.35f}),
                                       make_material({.roughness = 0.3f, .softness = 0.5f}));
 };
