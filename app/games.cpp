@@ -12,6 +12,7 @@
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/gridpuzzles/bubbleshooter/scene.hpp"
+#include "games/gridpuzzles/candybowl/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
@@ -74,6 +75,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {59, "Candy Bowl", "gridpuzzles/candybowl", candybowl::build},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
             {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
