@@ -187,7 +187,7 @@ MeshData bowl_mesh() {
 
 void add_bowl(Object& root) {
     Object& bowl = root.add_child("Bowl");
-    add_model(bowl, "Glass", bowl_mesh().scale({1, 1, 0.3f}), materials::glass(rgb(0xDDF2FF)));
+    add_model(bowl, "Glass", bowl_mesh().scale({1, 1, 0.3f}), materials::glass(rgb(0xDDF2FF, 0.28f)));
     // Candies stay within its floor and walls; its inside counts them.
     bowl.add_child("Floor", {0, bowl_bottom - 0.2f, 0}).add<Collider>({.shape = shape::Box{{10, 0.4f, 2}}});
     for (const float side : {-1.0f, 1.0f}) {
