@@ -3,13 +3,18 @@
 #include "games/ballgames/cans/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
+#include "games/boardpuzzles/jigsaw/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
+#include "games/boardpuzzles/twistycube/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/drawingboard/scene.hpp"
+#include "games/cuttoys/flipbook/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
+#include "games/cuttoys/mistywindow/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/gridpuzzles/bubbleshooter/scene.hpp"
 #include "games/gridpuzzles/candybowl/scene.hpp"
@@ -40,6 +45,7 @@ const std::vector<CatalogueEntry>& catalogue() {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
+            {2, "Drawing Board", "cuttoys/drawingboard", drawingboard::build},
             {3, "Tic-Tac-Toe", "boardpuzzles/tictactoe", tictactoe::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {5, "Can Knock-Down", "ballgames/cans", cans::build},
@@ -48,6 +54,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
             {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
             {10, "Light Switches", "presstoys/lightswitches", lightswitches::build},
+            {11, "Twisty Cube", "boardpuzzles/twistycube", twistycube::build},
             {12, "Sparklers", "presstoys/sparklers", sparklers::build},
             {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
             {14, "Breathe", "presstoys/breathe", breathe::build},
@@ -58,9 +65,11 @@ const std::vector<CatalogueEntry>& catalogue() {
             {20, "Colour Sort", "tubesort", tubesort::build},
             {21, "Basketball", "ballgames/basketball", basketball::build},
             {22, "Gears", "presstoys/gears", gears::build},
+            {23, "Misty Window", "cuttoys/mistywindow", mistywindow::build},
             {24, "Pills", "presstoys/pills", pills::build},
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
+            {27, "Flip Book", "cuttoys/flipbook", flipbook::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
@@ -68,7 +77,9 @@ const std::vector<CatalogueEntry>& catalogue() {
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
+            {45, "Jigsaw", "boardpuzzles/jigsaw", jigsaw::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
+            {49, "Scratch Picture", "cuttoys/mistywindow", mistywindow::build_scratch, "scratch"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
             {53, "Bubble Shooter", "gridpuzzles/bubbleshooter", bubbleshooter::build},
