@@ -248,6 +248,20 @@ TEST_F(BubbleShooter, RandomColoursNeverComeThreeTimesRunning) {
         EXPECT_FALSE(picks[i] == picks[i - 1] && picks[i] == picks[i - 2]) << i;
 }
 
+TEST_F(BubbleShooter, TheBottomBandNeitherAimsNorFires) {
+    const int before = field().grid().Count();
+    // The band is a fifth of the screen's width high: 216 of 1080 pixels.
+    app->tap({900, 200});
+    play("wait 0.3");
+    EXPECT_EQ(field().grid().Count(), before);
+    EXPECT_FLOAT_EQ(field().shooting_angle(), 90);
+    // Just above it, far to the right, the aim is held at its lowest and the shot goes.
+    app->tap({1000, 230});
+    play("wait 0.5");
+    EXPECT_NE(field().grid().Count(), before);
+    EXPECT_FLOAT_EQ(field().shooting_angle(), 35);
+}
+
 TEST_F(BubbleShooter, AChainOfThreeBurstsAndWhatHungFromItFalls) {
     lay({"11---2--", "0-------", "-0------", "-2------"});
     const int score = game().score;
