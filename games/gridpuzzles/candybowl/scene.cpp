@@ -188,6 +188,10 @@ MeshData bowl_mesh() {
 void add_bowl(Object& root) {
     Object& bowl = root.add_child("Bowl");
     add_model(bowl, "Glass", bowl_mesh().scale({1, 1, 0.3f}), materials::glass(rgb(0xDDF2FF, 0.28f)));
+    add_model(bowl, "Rim", solids::torus(bowl_radius - 0.05f, 0.13f, 64, 10).scale({1, 1, 0.3f}),
+              materials::gloss(), {0, bowl_top + 0.02f, 0})
+        .get<MeshRenderer>()
+        .tint = rgb(0xFF6F96);
     // Candies stay within its floor and walls; its inside counts them.
     bowl.add_child("Floor", {0, bowl_bottom - 0.2f, 0}).add<Collider>({.shape = shape::Box{{10, 0.4f, 2}}});
     for (const float side : {-1.0f, 1.0f}) {
