@@ -262,7 +262,7 @@ public:
     }
 };
 
-void add_controls(Object& root, managerBS& game, Object& hud) {
+void add_controls(managerBS& game, Object& hud) {
     const Layout level_place{.anchor = anchor::top, .at = {-105, top_centre.at.y}, .size = {200, 116}};
     const Layout score_place{.anchor = anchor::top, .at = {105, top_centre.at.y}, .size = {200, 116}};
     game.levelscore = add_counter(hud, "Level", kit::icon(kit::Icon::Grid), level_place, "1");
@@ -275,7 +275,6 @@ void add_controls(Object& root, managerBS& game, Object& hud) {
     kit::add_badge(swap, "SwapMark", {.anchor = anchor::top_right, .at = {-14, -14}, .size = Vec2{60}},
                    kit::Icon::Shuffle, palette::violet);
     game.winparticles = add_confetti(hud);
-    (void)root;
 }
 
 }  // namespace
@@ -306,7 +305,7 @@ void build(Object& root) {
                              {.anchor = anchor::bottom_right, .at = {-110, 110}, .size = Vec2{140}},
                              kit::Icon::Restart, action(game, &managerBS::Restrt), palette::coral)
             .object();
-    add_controls(root, game, hud);
+    add_controls(game, hud);
     game.prefab = playfield_template(std::make_shared<Supplies>(), restart);
 }
 
