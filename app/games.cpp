@@ -22,6 +22,8 @@
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/mistywindow/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
+#include "games/gridpuzzles/bubbleshooter/scene.hpp"
+#include "games/gridpuzzles/candybowl/scene.hpp"
 #include "games/gridpuzzles/connectdots/scene.hpp"
 #include "games/gridpuzzles/infinityloop/scene.hpp"
 #include "games/gridpuzzles/match3/scene.hpp"
@@ -99,10 +101,12 @@ const std::vector<CatalogueEntry>& catalogue() {
             {50, "Music Memory", "boardpuzzles/memory", memory::build_music, "music"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
+            {53, "Bubble Shooter", "gridpuzzles/bubbleshooter", bubbleshooter::build},
             {54, "Corn Pipe", "ballgames/cornpipe", cornpipe::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {59, "Candy Bowl", "gridpuzzles/candybowl", candybowl::build},
             {60, "Pair Pile", "boardpuzzles/pairpile", pairpile::build},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
