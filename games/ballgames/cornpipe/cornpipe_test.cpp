@@ -101,6 +101,14 @@ TEST_F(CornPipe, EachRoundCountsItsOwnMarkersAndNothingTouchesTheTrackBetweenRou
     EXPECT_TRUE(log.take_errors().empty());
 }
 
+TEST_F(CornPipe, ARoundEndsOnceEvenWhenTheFinishAndACollarComeTogether) {
+    game().GameOver();
+    game().GameOver();
+    app->wait(1.1f);
+    EXPECT_EQ(game().maingame->child_count(), 2);  // one track and one kernel pool
+    EXPECT_TRUE(game().gamestarted);
+}
+
 TEST_F(CornPipe, ARoundWithNoMarkersToPassGetsItsFinishNext) {
     game().totalnoofpipes = 0;
     app->run_frame();
