@@ -116,12 +116,34 @@ void add_sounds(Object& root, PicturePuzzleManager& manager) {
     manager.pickSource = root.add<AudioSource>({.sound = pick_sound()});
 }
 
-/// A soft felt mat on the table that the tray and the loose pieces lie on.
+/// Short dashes of thread along a loop, all in one mesh.
+MeshData stitches_along(const Outline& loop, float spacing) {
+    constexpr Vec3 stitch{0.3f, 0.07f, 0.05f};
+    MeshData all;
+    float carried = 0;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Vec2 from = loop[i], to = loop[(i + 1) % loop.size()];
+        const float length = glm::length(to - from);
+        const float angle = to_degrees(std::atan2(to.y - from.y, to.x - from.x));
+        for (; carried < length; carried += spacing) {
+            const Vec2 at = from + (to - from) * (carried / length);
+            all.append(solids::rounded_box(stitch, 0.03f, 1).turn({0, 0, angle}).move(Vec3(at, 0)));
+        }
+        carried -= length;
+    }
+    return all;
+}
+
+/// A soft felt mat on the table, with a stitched hem, that the tray and the loose pieces lie on.
 void add_mat(Object& root, const TableLayout& layout) {
+    constexpr float corner = 0.7f, hem = 0.3f;
     const Vec2 size = layout.view - Vec2{2 * mat_inset};
-    MeshData mat = solids::extrude(rounded_outline(size, 0.7f), {.depth = mat_thickness, .bevel = 0.06f});
-    add_model(root, "Mat", std::move(mat.map_box(4)), materials::matte(rgb(0x8F86D9), textures::felt()),
-              {0, 0, table_z - mat_thickness / 2});
+    MeshData mat = solids::extrude(rounded_outline(size, corner), {.depth = mat_thickness, .bevel = 0.06f});
+    Object& felt =
+        add_model(root, "Mat", std::move(mat.map_box(4)), materials::matte(rgb(0x8F86D9), textures::felt()),
+                  {0, 0, table_z - mat_thickness / 2});
+    add_model(felt, "Hem", stitches_along(rounded_outline(size - Vec2{2 * hem}, corner - hem), 0.55f),
+              materials::matte(rgb(0xD9D2FF)), {0, 0, -mat_thickness / 2});
 }
 
 /// The whole picture, printed faintly on the board, so that the empty places still show what goes where.
