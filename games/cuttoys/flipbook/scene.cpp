@@ -121,6 +121,12 @@ void add_markers(Object& book_root, BookManager& manager) {
 }
 
 void add_cover(Object& book_root) {
+    // The book lies on the quilt: a wide soft shadow sinks it in.
+    constexpr float shadow_spread = 70, shadow_drop = 26;
+    add_image(
+        book_root, "BookShadow",
+        {.at = {0, -shadow_drop}, .size = book_size() + Vec2{2 * (cover_margin + shadow_spread)}},
+        {.sprite = sprites::rounded_shadow(), .colour = rgb(0x4A3A8C, 0.45f), .border = 30 + shadow_spread});
     kit::add_card(book_root, "Cover", {.size = book_size() + Vec2{2 * cover_margin}}, rgb(0x3F47B8), 30);
     // Page edges peeking out below the open pages.
     add_image(book_root, "Edges", {.at = {0, -book_size().y / 2 - 6}, .size = {book_size().x - 10, 24}},
