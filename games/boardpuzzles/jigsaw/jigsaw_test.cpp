@@ -36,7 +36,11 @@ struct Jigsaw : support::AppTest {
     static bool shows_picture(int picture) {
         const std::array sets{&game().puzzle1Parts, &game().puzzle2Parts, &game().puzzle3Parts,
                               &game().puzzle4Parts};
-        return piece(0).get<PieceLook>().face->material->texture == sets.at(picture)->front().texture;
+        const TexturePtr texture = sets.at(picture)->front().texture;
+        // The board beneath prints the same picture faintly.
+        const auto& print = game_root().find("Print")->get<SpriteRenderer>();
+        return piece(0).get<PieceLook>().face->material->texture == texture &&
+               print.sprite.texture == texture;
     }
 };
 

@@ -13,7 +13,7 @@ namespace {
 /// A piece's square on the table, where pieces lie at their resting scale.
 constexpr float square = 2.1f;
 constexpr float piece_depth = 0.32f, piece_bevel = 0.1f;
-constexpr float tray_margin = 0.34f, tray_depth = 0.5f, board_z = 0.14f, mat_z = 0.3f, table_z = 0.46f;
+constexpr float tray_margin = 0.34f, tray_depth = 0.5f, board_z = 0.14f, table_z = 0.36f;
 constexpr float mat_thickness = 0.14f, mat_inset = 0.16f;
 constexpr std::array pictures{"jigsaw/balloons", "jigsaw/sea", "jigsaw/night", "jigsaw/garden"};
 

@@ -3,7 +3,7 @@
 namespace games::jigsaw {
 namespace {
 
-constexpr float width_step = 0.02f;
+constexpr float width_step = 0.02f, narrowest_aspect = 0.1f;
 
 /// The middles of `count` equal cells from `from` to `to`.
 std::vector<float> spread(float from, float to, int count) {
@@ -48,7 +48,7 @@ TableLayout lay_out_table(const TableLayoutDef& def) {
     Vec2 view{tray.x + 2 * def.edge, 0};
     Room room;
     for (;; view.x += width_step) {
-        view.y = view.x / def.aspect;
+        view.y = view.x / std::max(def.aspect, narrowest_aspect);
         room = room_in(view);
         if (room.total() >= pieces) break;
     }
