@@ -5,7 +5,10 @@
 #include "games/ballgames/papertoss/scene.hpp"
 #include "games/boardpuzzles/jigsaw/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
+#include "games/boardpuzzles/memory/scene.hpp"
+#include "games/boardpuzzles/pairpile/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
+#include "games/boardpuzzles/snakesladders/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
 #include "games/boardpuzzles/twistycube/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
@@ -16,6 +19,11 @@
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/mistywindow/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
+#include "games/gridpuzzles/bubbleshooter/scene.hpp"
+#include "games/gridpuzzles/candybowl/scene.hpp"
+#include "games/gridpuzzles/connectdots/scene.hpp"
+#include "games/gridpuzzles/infinityloop/scene.hpp"
+#include "games/gridpuzzles/match3/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
@@ -69,20 +77,30 @@ const std::vector<CatalogueEntry>& catalogue() {
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {27, "Flip Book", "cuttoys/flipbook", flipbook::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
+            {31, "Jewel Match", "gridpuzzles/match3", match3::build_jewels, "jewels"},
+            {32, "Snack Match", "gridpuzzles/match3", match3::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {42, "Bird Memory", "boardpuzzles/memory", memory::build},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
+            {44, "Snakes and Ladders", "boardpuzzles/snakesladders", snakesladders::build},
             {45, "Jigsaw", "boardpuzzles/jigsaw", jigsaw::build},
+            {46, "Connect the Dots", "gridpuzzles/connectdots", connectdots::build},
+            {47, "Infinity Loop", "gridpuzzles/infinityloop", infinityloop::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
             {49, "Scratch Picture", "cuttoys/mistywindow", mistywindow::build_scratch, "scratch"},
+            {50, "Music Memory", "boardpuzzles/memory", memory::build_music, "music"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
+            {53, "Bubble Shooter", "gridpuzzles/bubbleshooter", bubbleshooter::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {59, "Candy Bowl", "gridpuzzles/candybowl", candybowl::build},
+            {60, "Pair Pile", "boardpuzzles/pairpile", pairpile::build},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
             {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},

@@ -2,6 +2,7 @@
 #include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
 #include "games/cuttoys/drawingboard/board_drawing.hpp"
+#include "games/gridpuzzles/infinityloop/infinity_loop.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
 #include "games/presstoys/paintball/throwball_manager.hpp"
@@ -39,6 +40,8 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
         place<squishyball::squishyManager>(6, squishyball::squishyManager::iscolorreward),
+        place<infinityloop::InfinityLoop_Manager>(7,
+                                                  infinityloop::InfinityLoop_Manager::isinfinityloopreward),
         place(8, cashgun::cashMachineScript::iscashguncolorreward, cashgun::cashMachineScript::instance,
               &cashgun::cashMachineScript::giverewardcolor),
         place(9, cashgun::cashMachineScript::iscashguncashreward, cashgun::cashMachineScript::instance,
