@@ -250,6 +250,9 @@ void add_effects(Object& root, PicturePuzzleManager& manager, const TableLayout&
         hud, "WellDone", {.at = {0, std::max(below, -screen().height() / 2 + 140)}, .size = {640, 180}},
         palette::white, 90);
     add_text(well_done, "Words", {}, "Well done!", {.size = 86, .colour = palette::coral});
+    for (const float side : {-1.0f, 1.0f})
+        add_image(well_done, side < 0 ? "LeftStar" : "RightStar", {.at = {side * 270, 6}, .size = Vec2{54}},
+                  {.sprite = sprites::sparkle(), .colour = palette::sun});
     kit::pop_in_when_shown(well_done, 0.4f);
     manager.wintext = well_done;
     glory.while_shown = well_done;
