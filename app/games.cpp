@@ -10,6 +10,7 @@
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
+#include "games/cuttoys/harvester/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
@@ -71,9 +72,11 @@ const std::vector<CatalogueEntry>& catalogue() {
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
+            {58, "Harvester", "cuttoys/harvester", harvester::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
+            {63, "Lawn Mower", "cuttoys/harvester", harvester::build_mower, "mower"},
             {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
             {65, "Garden Lights", "presstoys/lightswitches", lightswitches::build_garden, "garden"},
         };
