@@ -11,6 +11,7 @@
 #include "games/cuttoys/conveyor/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/harvester/scene.hpp"
+#include "games/cuttoys/soapcarving/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
@@ -53,6 +54,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {15, "Paper Toss", "ballgames/papertoss", papertoss::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {17, "Soap Bubbles", "presstoys/soapbubbles", soapbubbles::build},
+            {18, "Soap Carving", "cuttoys/soapcarving", soapcarving::build},
             {19, "Conveyor Cutting", "cuttoys/conveyor", conveyor::build},
             {20, "Colour Sort", "tubesort", tubesort::build},
             {21, "Basketball", "ballgames/basketball", basketball::build},

@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
+#include "games/cuttoys/soapcarving/manager.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
 #include "games/presstoys/paintball/throwball_manager.hpp"
@@ -44,6 +45,7 @@ std::vector<shell::RewardPlace> reward_places() {
               &cashgun::cashMachineScript::giverewardcash),
         place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
         place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
+        place<soapcarving::manager>(15, soapcarving::manager::issoapreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
         place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),
         place<cans::CanGameController>(18, cans::CanGameController::iscanhittexturereward),
