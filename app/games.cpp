@@ -9,6 +9,7 @@
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/cookieneedle/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/harvester/scene.hpp"
 #include "games/cuttoys/soapcarving/scene.hpp"
@@ -64,6 +65,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
+            {34, "Cookie Needle", "cuttoys/cookieneedle", cookieneedle::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},

@@ -1,6 +1,7 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
+#include "games/cuttoys/cookieneedle/touch_needle.hpp"
 #include "games/cuttoys/soapcarving/manager.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
@@ -34,6 +35,7 @@ shell::RewardPlace place(int number, bool& pending) {
 std::vector<shell::RewardPlace> reward_places() {
     using namespace games;
     return {
+        place<cookieneedle::TouchNeedle>(1, cookieneedle::TouchNeedle::iscookiereward),
         place<slime::slimeScreen>(2, slime::slimeScreen::isslimereward),
         place<popit::NextPopit>(3, popit::NextPopit::ispopreward),
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),

@@ -115,8 +115,8 @@ Outline heart(float size) {
     const Outline drawn = svg_outline(
         "M0 30C-10 20-40 5-40-12C-40-28-26-36-14-36C-6-36 -1-31 0-26C1-31 6-36 14-36C26-36 40-28 40-12C40 5 "
         "10 20 0 30Z");
-    // Drawn with y down; on the ground its point faces the camera.
-    return transformed(drawn, Vec2{size / 80, -size / 80});
+    // On the ground its point faces the camera.
+    return transformed(drawn, Vec2{size / 80});
 }
 
 std::vector<Vec2> crop_places(const FieldDef& def) {
