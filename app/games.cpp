@@ -12,6 +12,7 @@
 #include "games/cuttoys/cookieneedle/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/harvester/scene.hpp"
+#include "games/cuttoys/powerwash/scene.hpp"
 #include "games/cuttoys/soapcarving/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
@@ -63,6 +64,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {24, "Pills", "presstoys/pills", pills::build},
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
+            {28, "Power Wash", "cuttoys/powerwash", powerwash::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {34, "Cookie Needle", "cuttoys/cookieneedle", cookieneedle::build},

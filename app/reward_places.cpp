@@ -2,6 +2,7 @@
 #include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
 #include "games/cuttoys/cookieneedle/touch_needle.hpp"
+#include "games/cuttoys/powerwash/super_wash_manager.hpp"
 #include "games/cuttoys/soapcarving/manager.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
@@ -45,6 +46,8 @@ std::vector<shell::RewardPlace> reward_places() {
               &cashgun::cashMachineScript::giverewardcolor),
         place(9, cashgun::cashMachineScript::iscashguncashreward, cashgun::cashMachineScript::instance,
               &cashgun::cashMachineScript::giverewardcash),
+        place(10, powerwash::SuperWashManager::iswashobjectsreward, powerwash::SuperWashManager::Instance,
+              &powerwash::SuperWashManager::givereward),
         place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
         place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
         place<soapcarving::manager>(15, soapcarving::manager::issoapreward),
