@@ -78,39 +78,55 @@ Vec3 facing_of(const MeshData& mesh, std::size_t i) {
     return unit(glm::cross(b - a, c - a));
 }
 
-Vec3 centre_of(const MeshData& mesh, std::size_t i) {
-    return (mesh.vertices[mesh.indices[i]].position + mesh.vertices[mesh.indices[i + 1]].position +
-            mesh.vertices[mesh.indices[i + 2]].position) /
-           3.0f;
-}
+/// A part as the planes of its faces, each kept once, for telling what lies inside it.
+struct Solid {
+    Bounds bounds;
+    /// Outward normal, and its distance from the origin.
+    std::vector<Vec4> planes;
 
-/// Whether a point lies behind every face of a part; for a convex part that is inside it.
-bool is_within(const MeshData& part, const Bounds& bounds, Vec3 point) {
-    constexpr float margin = 0.01f;
-    if (!bounds.contains(point)) return false;
-    for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
-        if (glm::dot(point - part.vertices[part.indices[i]].position, facing_of(part, i)) > -margin)
-            return false;
+    explicit Solid(const MeshData& part) : bounds(part.bounds()) {
+        std::unordered_map<std::uint64_t, bool> seen;
+        for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+            const Vec3 normal = facing_of(part, i);
+            if (normal == Vec3{}) continue;
+            const Vec4 plane(normal, glm::dot(normal, part.vertices[part.indices[i]].position));
+            const glm::ivec4 key(glm::round(plane * 500.0f));
+            const std::uint64_t hash = (static_cast<std::uint64_t>(key.x + 1000) << 48) ^
+                                       (static_cast<std::uint64_t>(key.y + 1000) << 32) ^
+                                       (static_cast<std::uint64_t>(key.z + 1000) << 16) ^
+                                       static_cast<std::uint64_t>(key.w + 30000);
+            if (seen.emplace(hash, true).second) planes.push_back(plane);
+        }
     }
-    return true;
-}
+
+    /// Behind every face; for a convex part, that is inside it.
+    bool holds(Vec3 point) const {
+        constexpr float margin = 0.01f;
+        if (!bounds.contains(point)) return false;
+        return std::ranges::all_of(
+            planes, [point](Vec4 plane) { return glm::dot(Vec3(plane), point) - plane.w < -margin; });
+    }
+};
 
 /// One mesh of what water from above can reach: faces that look straight down, and faces inside other parts,
 /// are left out, since no player could ever clean them.
 MeshData finished(const Parts& parts) {
     MeshData kept;
-    std::vector<Bounds> bounds;
-    for (const MeshData& part : parts.list) bounds.push_back(part.bounds());
+    std::vector<Solid> solids;
+    for (const MeshData& part : parts.list) solids.emplace_back(part);
     for (std::size_t p = 0; p < parts.list.size(); ++p) {
         // Split first, so that what of a face is buried goes and what shows stays.
         const MeshData fine = subdivided(parts.list[p], fineness);
         MeshData open;
         open.vertices = fine.vertices;
         for (std::size_t i = 0; i + 2 < fine.indices.size(); i += 3) {
-            const Vec3 centre = centre_of(fine, i);
             bool is_hidden = facing_of(fine, i).y < -0.85f;
-            for (std::size_t q = 0; q < parts.list.size() && !is_hidden; ++q)
-                is_hidden = q != p && is_within(parts.list[q], bounds[q], centre);
+            // Only what is wholly inside another part, so that no crack opens where two parts meet.
+            for (std::size_t q = 0; q < parts.list.size() && !is_hidden; ++q) {
+                is_hidden = q != p;
+                for (std::size_t corner = 0; corner < 3 && is_hidden; ++corner)
+                    is_hidden = solids[q].holds(fine.vertices[fine.indices[i + corner]].position);
+            }
             if (!is_hidden) open.add_triangle(fine.indices[i], fine.indices[i + 1], fine.indices[i + 2]);
         }
         kept.append(open);
