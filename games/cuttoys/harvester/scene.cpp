@@ -335,7 +335,7 @@ void build_game(Object& root, const Setting& setting, std::vector<FieldDef> fiel
     add_camera(root, {.target = {0, 0, -0.9f},
                       .pitch = 50,
                       .distance = 46,
-                      .keeps_in_view = Vec2{setting.yard.x + 0.6f, setting.yard.y * 0.62f},
+                      .keeps_in_view = Vec2{setting.yard.x + 0.6f, setting.yard.y * 0.78f},
                       .backdrop_top = setting.backdrop_top,
                       .backdrop_bottom = setting.backdrop_bottom});
     add_light(root, {.towards = {-0.4f, 0.8f, -0.4f}, .reach = 15, .shadow_softness = 0.02f});

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec3 look_at{0, 1.25f, 0};
 constexpr float view_pitch = 14, view_distance = 13;
 /// What must fit across the screen, at the turntable.
-constexpr float view_width = 4.6f;
+constexpr float view_width = 5.2f;
 /// Degrees a second, so that the water reaches every side.
 constexpr float turntable_speed = 26;
 

@@ -3,7 +3,7 @@
 namespace games::powerwash {
 
 Sound jet_sound() {
-    return synthesise({.seconds = 2, .loops = true, .level = 0.35f}, [](Wave& wave) {
+    return synthesise({.seconds = 2, .loops = true, .level = 0.55f}, [](Wave& wave) {
         wave.steady_hiss({.hz = 5200, .resonance = 0.7f, .gain = 0.6f});
         wave.steady_hiss({.hz = 1500, .resonance = 0.9f, .gain = 0.25f});
         // The pump.
@@ -13,7 +13,7 @@ Sound jet_sound() {
 }
 
 Sound splatter_sound() {
-    return synthesise({.seconds = 2, .loops = true, .level = 0.35f}, [](Wave& wave) {
+    return synthesise({.seconds = 2, .loops = true, .level = 0.55f}, [](Wave& wave) {
         wave.grains({.seconds = 2,
                      .count = 900,
                      .low_hz = 900,
