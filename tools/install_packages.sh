@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that are missing: those to build the game, and with --tests also
 # those to test it.
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache mold pkg-config librsvg2-bin fonts-quicksand fonts-noto-color-emoji
+packages=(g++ cmake ninja-build ccache mold pkg-config librsvg2-bin pngquant fonts-quicksand fonts-noto-color-emoji
     libsdl2-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev libfreetype-dev libbullet-dev libbox2d-dev
     librecast-dev libglm-dev nlohmann-json3-dev libcurl4-openssl-dev libstb-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev)
