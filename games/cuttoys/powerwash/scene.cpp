@@ -157,7 +157,8 @@ Template washable_template(int thing, const MaterialPtr& material) {
             }};
 }
 
-void add_controls(Object& root, SuperWashManager& game, PlayerController& player, Cleaner& cleaner) {
+void add_controls(Object& root, SuperWashManager& game, PlayerController& player, Cleaner& cleaner,
+                  const TexturePtr& colours) {
     Object& hud = add_hud(root);
     Object& controls = add_rect(hud, "Controls", Layout::fill());
     game.allobjs = controls;
@@ -171,7 +172,7 @@ void add_controls(Object& root, SuperWashManager& game, PlayerController& player
                    .on_lock = with_item(game, &SuperWashManager::washobjectsrewardedbutton)};
     for (int thing = 0; thing < static_cast<int>(washable_names().size()); ++thing)
         row.pictures.push_back(portrait([thing] { return washable_picture(thing); },
-                                        {.turn = {-18, 30, 0}, .texture = swatches(), .gloss = 0.5f}));
+                                        {.turn = {-18, 30, 0}, .texture = colours, .gloss = 0.5f}));
     game.selectors = add_item_row(controls, std::move(row));
 
     Object& bar = kit::add_card(
@@ -211,10 +212,11 @@ void build(Object& root) {
     add_gun(root, player, camera);
     add_water_effects(root, player, cleaner);
 
-    const MaterialPtr material = washable_material();
+    const TexturePtr colours = swatches();
+    const MaterialPtr material = washable_material(colours);
     for (int thing = 0; thing < static_cast<int>(washable_names().size()); ++thing)
         game.objectsToClean.push_back(washable_template(thing, material));
-    add_controls(root, game, player, cleaner);
+    add_controls(root, game, player, cleaner, colours);
 }
 
 }  // namespace games::powerwash

@@ -407,17 +407,16 @@ MeshData washable_picture(int thing) {
 }
 
 TexturePtr swatches() {
-    static const TexturePtr texture = std::make_shared<Texture>(
+    return std::make_shared<Texture>(
         Bitmap::painted(
             {swatch_count * 8, 4},
             [](Vec2 uv) {
                 return swatch_colours[std::min(static_cast<int>(uv.x * swatch_count), swatch_count - 1)];
             }),
         TextureDef{.has_mipmaps = false});
-    return texture;
 }
 
-MaterialPtr washable_material() {
+MaterialPtr washable_material(TexturePtr colours) {
     static constexpr std::string_view dirt_code = R"(
 void paint(inout Surface s) {
     vec3 own = texture(u_texture, v_uv).rgb;
@@ -430,7 +429,7 @@ void paint(inout Surface s) {
     s.softness = mix(s.softness, 0.0, dirt);
 })";
     return make_material(
-        {.roughness = 0.2f, .softness = 0.4f, .texture = swatches(), .surface_code = dirt_code});
+        {.roughness = 0.2f, .softness = 0.4f, .texture = std::move(colours), .surface_code = dirt_code});
 }
 
 }  // namespace games::powerwash

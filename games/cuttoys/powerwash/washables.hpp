@@ -13,8 +13,9 @@ const MeshData& washable_mesh(int thing);
 MeshData washable_picture(int thing);
 /// The colours that the meshes pick, a cell each in a row.
 TexturePtr swatches();
-/// Shows a washable's own colours where its vertex colours are clean, and mud where they are dirty.
-MaterialPtr washable_material();
+/// Shows a washable's own colours, from `swatches()`, where its vertex colours are clean, and mud where
+/// they are dirty.
+MaterialPtr washable_material(TexturePtr colours);
 
 /// Splits the triangles until no edge is longer than `longest`.
 MeshData subdivided(const MeshData& mesh, float longest);
