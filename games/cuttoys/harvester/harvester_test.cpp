@@ -74,6 +74,10 @@ TEST_P(HarvesterGateTest, ACropGoesALittleAfterItIsReachedAndAClearedFieldIsRepl
     EXPECT_EQ(game().harvestingSound->pitch, MechineScript::pitch_in_crop);
     app->wait(MechineScript::harvest_seconds);
     EXPECT_FALSE(crop.is_active());
+    // Out of the crop altogether, the sound drops back.
+    machine().set_position({0, 0, -6});
+    app->wait(MechineScript::harvest_seconds + 0.1f);
+    EXPECT_EQ(game().harvestingSound->pitch, 1);
 
     // Even while the gate declines, a new field follows, and the old one goes.
     ads().isShowingInt = true;

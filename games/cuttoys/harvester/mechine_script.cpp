@@ -38,17 +38,26 @@ void MechineScript::on_trigger_enter(Object& other) {
         animator->rebind();
         animator->set_enabled(true);
     }
+    inside_.emplace_back(other);
     start(ObjectHarvested(other));
     crop_reached.raise(other);
 }
 
 void MechineScript::on_trigger_exit(Object& other) {
-    if (other.tag == "crop") harvestingSound->pitch = 1;
+    if (other.tag == "crop") leave_crop(other);
+}
+
+void MechineScript::leave_crop(const Object& crop) {
+    std::erase_if(inside_, [&crop](const Ref<Object>& in) { return !in || &*in == &crop; });
+    // The sound drops only once the machine is out of the crop altogether.
+    if (inside_.empty()) harvestingSound->pitch = 1;
 }
 
 Routine MechineScript::ObjectHarvested(Ref<Object> obj) {
     co_await seconds(harvest_seconds);
-    if (obj) obj->set_active(false);
+    if (!obj) co_return;
+    obj->set_active(false);
+    leave_crop(*obj);
 }
 
 }  // namespace games::harvester

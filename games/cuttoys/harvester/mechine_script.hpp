@@ -37,8 +37,11 @@ public:
 
 private:
     void lay_out_field();
+    void leave_crop(const Object& crop);
 
     Ref<Object> field_;
+    /// The crops that the machine is in. One that is switched off leaves it without an exit.
+    std::vector<Ref<Object>> inside_;
 };
 
 }  // namespace games::harvester
