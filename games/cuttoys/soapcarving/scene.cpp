@@ -136,9 +136,10 @@ void add_effects(Object& root, manager& game) {
         sparkles.emit_at(Vec3{0, soap_top - layer * layer_height + 0.1f, 0}, 10);
         (void)game;
     });
+    // A fresh bar drops onto the dish. Moving it, not scaling it, keeps its pieces' colliders as they are.
     game.soap_placed.subscribe(game, [](Object& soap) {
-        soap.set_local_scale(Vec3{0.6f});
-        scale_to(soap, Vec3{1}, {.seconds = 0.35f, .ease = Ease::OutBack});
+        soap.set_local_position({0, 0.8f, 0});
+        move_local_to(soap, {}, {.seconds = 0.3f, .ease = Ease::OutBounce});
     });
 }
 
@@ -150,7 +151,7 @@ void add_controls(Object& root, manager& game) {
                    .on_lock = with_item(game, &manager::soaprewardedbutton)};
     for (const SoapKind& kind : soap_kinds())
         row.pictures.push_back(
-            portrait([&kind] { return soap_mesh(kind); }, {.turn = {-40, 20, 0}, .gloss = 0.4f}));
+            portrait([&kind] { return soap_mesh(kind, 0, 2, true); }, {.turn = {-40, 20, 0}, .gloss = 0.4f}));
     game.countertext = add_counter(hud, "Counter", row.pictures.front());
     game.selectors = add_item_row(hud, std::move(row));
     Object& confetti = add_confetti(hud);

@@ -28,6 +28,35 @@ MeshData piece_mesh() {
     return solids::rounded_box(piece_size * 0.98f, 0.02f, 1);
 }
 
+/// A layer as the sides that face out of the bar: all that shows of it while the layers above lie on it.
+MeshData outer_sides(const SoapKind& kind, int layer) {
+    constexpr IVec2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    MeshData sides;
+    for (int x = 0; x < grid.x; ++x) {
+        for (int z = 0; z < grid.y; ++z) {
+            if (!kind.has_piece({x, z})) continue;
+            for (const IVec2 way : ways) {
+                const IVec2 next = IVec2{x, z} + way;
+                const bool is_inside = next.x >= 0 && next.y >= 0 && next.x < grid.x && next.y < grid.y;
+                if (is_inside && kind.has_piece(next)) continue;
+                const Vec3 outwards(way.x, 0, way.y);
+                const float width = way.x != 0 ? piece_size.z : piece_size.x;
+                // Darker at its rim, so that the pieces read apart as the bevels of loose ones do.
+                MeshData side = solids::wall({width, piece_size.y}, {4, 3});
+                for (Vertex& vertex : side.vertices) {
+                    const Vec2 edge = glm::abs(Vec2(vertex.position)) / (Vec2{width, piece_size.y} / 2.0f);
+                    vertex.occlusion = std::max(edge.x, edge.y) > 0.99f ? 0.78f : 1.0f;
+                }
+                sides.append(side.turn(rotation_between(-axis::forward, outwards))
+                                 .move(piece_place({x, z}, layer) +
+                                       outwards * Vec3{piece_size.x, 0, piece_size.z} * 0.49f)
+                                 .paint(kind.colour({x, z}, layer)));
+            }
+        }
+    }
+    return sides;
+}
+
 }  // namespace
 
 Vec3 piece_place(IVec2 cell, int layer) {
@@ -91,8 +120,8 @@ const std::vector<SoapKind>& soap_kinds() {
     return kinds;
 }
 
-MeshData soap_mesh(const SoapKind& kind, int first_layer, int last_layer) {
-    const MeshData piece = piece_mesh();
+MeshData soap_mesh(const SoapKind& kind, int first_layer, int last_layer, bool is_plain) {
+    const MeshData piece = is_plain ? solids::rounded_box(piece_size, 0) : piece_mesh();
     MeshData soap;
     for (int layer = first_layer; layer <= last_layer; ++layer) {
         for (int x = 0; x < grid.x; ++x) {
@@ -110,7 +139,7 @@ Template soap_template(const SoapKind& kind, const MaterialPtr& material, const 
     const MeshPtr piece = make_mesh(piece_mesh());
     std::vector<MeshPtr> stand_ins;
     for (int layer = 0; layer < layer_count; ++layer)
-        stand_ins.push_back(make_mesh(soap_mesh(kind, layer, layer)));
+        stand_ins.push_back(make_mesh(outer_sides(kind, layer)));
     return {kind.name, [&kind, material, cut_sound, piece, stand_ins](Object& soap) {
                 std::vector<Object*> layers;
                 for (int layer = 0; layer < layer_count; ++layer)

@@ -18,8 +18,9 @@ struct SoapKind {
 
 const std::vector<SoapKind>& soap_kinds();
 
-/// All of a soap's pieces in one mesh, from the layer `first_layer` down; the bar stands on y = 0.
-MeshData soap_mesh(const SoapKind& kind, int first_layer = 0, int last_layer = 5);
+/// A soap's pieces in one mesh, from the layer `first_layer` down to `last_layer`; the bar stands on
+/// y = 0. `is_plain` leaves the pieces' edges sharp, for a small picture.
+MeshData soap_mesh(const SoapKind& kind, int first_layer = 0, int last_layer = 5, bool is_plain = false);
 
 /// A soap of layers of pieces, each piece with its cutting sound. Layers below the second show as one
 /// mesh until they are switched on.
