@@ -70,12 +70,9 @@ MeshData sunflower() {
     crop.append(leaf(0.26f, 0.16f).turn(Vec3{-30, 60, 0}).move({0, 0.4f, 0}).paint(rgb(0x52B850)));
     crop.append(leaf(0.24f, 0.15f).turn(Vec3{-30, 240, 0}).move({0, 0.55f, 0}).paint(rgb(0x52B850)));
     MeshData head =
-        solids::extrude(star_outline(12, 0.27f, 0.17f), {.depth = 0.03f, .bevel = 0.01f, .bevel_steps = 1})
-            .paint(rgb(0xFFC21E));
-    head.append(solids::cylinder(0.13f, 0.05f, 0.02f, 10)
-                    .turn(Vec3{90, 0, 0})
-                    .move({0, 0, -0.02f})
-                    .paint(rgb(0x8A4A24)));
+        solids::extrude(star_outline(10, 0.27f, 0.17f), {.depth = 0.03f, .bevel = 0}).paint(rgb(0xFFC21E));
+    head.append(
+        solids::cylinder(0.13f, 0.05f, 0, 10).turn(Vec3{90, 0, 0}).move({0, 0, -0.02f}).paint(rgb(0x8A4A24)));
     // It looks up and towards the camera.
     crop.append(head.turn(Vec3{-55, 0, 0}).move({0, height, 0}));
     return crop;
