@@ -74,7 +74,7 @@ MeshData sunflower() {
     head.append(
         solids::cylinder(0.13f, 0.05f, 0, 10).turn(Vec3{90, 0, 0}).move({0, 0, -0.02f}).paint(rgb(0x8A4A24)));
     // It looks up and towards the camera.
-    crop.append(head.turn(Vec3{-55, 0, 0}).move({0, height, 0}));
+    crop.append(head.turn(Vec3{55, 0, 0}).move({0, height, 0}));
     return crop;
 }
 
@@ -152,7 +152,7 @@ Template field(const FieldDef& def) {
                     crop.add<Collider>({.shape = shape::Cylinder{def.crop.reach, def.crop.height},
                                         .centre = {0, def.crop.height / 2, 0},
                                         .is_trigger = true});
-                    const float turn = 360 * hash01(static_cast<int>(i), 17);
+                    const float turn = def.crop.turn_spread * (hash01(static_cast<int>(i), 17) - 0.5f);
                     const float size = 0.88f + 0.24f * hash01(static_cast<int>(i), 29);
                     Object& model = add_model(crop, "Model", def.crop.mesh, def.crop.material);
                     model.set_local_euler({0, turn, 0}).set_local_scale(size);

@@ -16,6 +16,8 @@ struct CropDef {
     float height = 0.8f;
     /// Where the crop's pieces fly to, for the burst as it is cut.
     Colour chaff;
+    /// How far crops are turned about at random, in degrees: flowers all look the same way.
+    float turn_spread = 360;
 };
 
 struct FieldDef {

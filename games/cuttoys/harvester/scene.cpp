@@ -145,8 +145,8 @@ MaterialPtr soil_material(const char* picture) {
 
 std::vector<FieldDef> farm_fields() {
     const MaterialPtr material = crop_material(), soil = soil_material("harvester/stubble");
-    const auto crop = [&](MeshData mesh, float reach, float height, Colour chaff) {
-        return CropDef{make_mesh(std::move(mesh)), material, reach, height, chaff};
+    const auto crop = [&](MeshData mesh, float reach, float height, Colour chaff, float turn_spread = 360) {
+        return CropDef{make_mesh(std::move(mesh)), material, reach, height, chaff, turn_spread};
     };
     return {
         {.name = "WheatField",
@@ -160,7 +160,7 @@ std::vector<FieldDef> farm_fields() {
          .scatter = 0.12f,
          .soil = soil},
         {.name = "SunflowerField",
-         .crop = crop(sunflower(), 0.24f, 1.0f, rgb(0xFFC21E)),
+         .crop = crop(sunflower(), 0.24f, 1.0f, rgb(0xFFC21E), 60),
          .shape = circle_outline(3.9f, 40),
          .spacing = {0.55f, 0.55f},
          .soil = soil},
