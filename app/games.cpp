@@ -23,6 +23,8 @@
 #include "games/cuttoys/powerwash/scene.hpp"
 #include "games/cuttoys/soapcarving/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
+#include "games/gridpuzzles/bubbleshooter/scene.hpp"
+#include "games/gridpuzzles/candybowl/scene.hpp"
 #include "games/gridpuzzles/connectdots/scene.hpp"
 #include "games/gridpuzzles/infinityloop/scene.hpp"
 #include "games/gridpuzzles/match3/scene.hpp"
@@ -100,10 +102,12 @@ const std::vector<CatalogueEntry>& catalogue() {
             {50, "Music Memory", "boardpuzzles/memory", memory::build_music, "music"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
+            {53, "Bubble Shooter", "gridpuzzles/bubbleshooter", bubbleshooter::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
             {58, "Harvester", "cuttoys/harvester", harvester::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {59, "Candy Bowl", "gridpuzzles/candybowl", candybowl::build},
             {60, "Pair Pile", "boardpuzzles/pairpile", pairpile::build},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
