@@ -14,6 +14,9 @@ namespace {
 constexpr float dish_top = 0.12f;
 constexpr float soap_top = dish_top + layer_count * layer_height;
 constexpr float start_point_z = 2.55f;
+/// Loose pieces tumble onto the soap and the dish, but pass through one another: a pile of them
+/// would cost more than it shows.
+constexpr int loose_layer = 12;
 
 void add_counter_top(Object& root) {
     MeshData top = solids::rounded_box({14, 0.6f, 14}, 0.1f).move({0, -0.3f, 0});
@@ -115,6 +118,8 @@ void add_effects(Object& root, manager& game) {
                                                  .spin = {300, 800}});
     const Sound slide = slide_sound();
     game.piece_cut.subscribe(flakes, [&flakes, slide, last = -1.0f](Object& piece) mutable {
+        piece.layer = loose_layer;
+        piece.get<Collider>().set_collides_with(all_layers & ~layer_bit(loose_layer));
         // It tumbles off with a little of the blade's push.
         Body& body = piece.get<Body>();
         Random& random = decoration_rng();
@@ -122,7 +127,12 @@ void add_effects(Object& root, manager& game) {
         body.velocity = {side * random.between(1.2f, 2.4f), random.between(1.2f, 2.2f),
                          random.between(-0.8f, 0.8f)};
         body.angular_velocity = Vec3{random.between(-9, 9), random.between(-6, 6), random.between(-9, 9)};
-        scale_to(piece, Vec3{0.05f}, {.seconds = 0.4f, .ease = Ease::InBack, .delay = 2.5f});
+        // It shrinks away before it goes, falling free, since a collider that shrinks is rebuilt each frame.
+        flakes.call_after(2.5f, [loose = Ref<Object>(piece)] {
+            if (!loose) return;
+            loose->get<Collider>().set_enabled(false);
+            scale_to(*loose, Vec3{0.05f}, {.seconds = 0.4f, .ease = Ease::InBack});
+        });
         flakes.emit_at(piece.position() + Vec3{0, 0.08f, 0}, 3, piece.get<MeshRenderer>().tint);
         if (game_time().now() - last > 0.18f) {
             last = game_time().now();
