@@ -16,11 +16,15 @@
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/cookieneedle/scene.hpp"
 #include "games/cuttoys/drawingboard/scene.hpp"
 #include "games/cuttoys/flipbook/scene.hpp"
 #include "games/cuttoys/flowerpetals/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
+#include "games/cuttoys/harvester/scene.hpp"
 #include "games/cuttoys/mistywindow/scene.hpp"
+#include "games/cuttoys/powerwash/scene.hpp"
+#include "games/cuttoys/soapcarving/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
 #include "games/gridpuzzles/bubbleshooter/scene.hpp"
 #include "games/gridpuzzles/candybowl/scene.hpp"
@@ -70,6 +74,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {15, "Paper Toss", "ballgames/papertoss", papertoss::build},
             {16, "Dice Shaker", "ballgames/dice", dice::build},
             {17, "Soap Bubbles", "presstoys/soapbubbles", soapbubbles::build},
+            {18, "Soap Carving", "cuttoys/soapcarving", soapcarving::build},
             {19, "Conveyor Cutting", "cuttoys/conveyor", conveyor::build},
             {20, "Colour Sort", "tubesort", tubesort::build},
             {21, "Basketball", "ballgames/basketball", basketball::build},
@@ -79,10 +84,12 @@ const std::vector<CatalogueEntry>& catalogue() {
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {27, "Flip Book", "cuttoys/flipbook", flipbook::build},
+            {28, "Power Wash", "cuttoys/powerwash", powerwash::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {31, "Jewel Match", "gridpuzzles/match3", match3::build_jewels, "jewels"},
             {32, "Snack Match", "gridpuzzles/match3", match3::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
+            {34, "Cookie Needle", "cuttoys/cookieneedle", cookieneedle::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {36, "Labyrinth", "ballgames/labyrinth", labyrinth::build},
             {37, "Three-Ball Maze", "ballgames/labyrinth", labyrinth::build_maze, "maze"},
@@ -105,11 +112,13 @@ const std::vector<CatalogueEntry>& catalogue() {
             {54, "Corn Pipe", "ballgames/cornpipe", cornpipe::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
+            {58, "Harvester", "cuttoys/harvester", harvester::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
             {59, "Candy Bowl", "gridpuzzles/candybowl", candybowl::build},
             {60, "Pair Pile", "boardpuzzles/pairpile", pairpile::build},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
+            {63, "Lawn Mower", "cuttoys/harvester", harvester::build_mower, "mower"},
             {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},
             {65, "Garden Lights", "presstoys/lightswitches", lightswitches::build_garden, "garden"},
         };

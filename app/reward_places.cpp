@@ -1,8 +1,11 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
+#include "games/cuttoys/cookieneedle/touch_needle.hpp"
 #include "games/cuttoys/drawingboard/board_drawing.hpp"
 #include "games/cuttoys/flowerpetals/petals_detection.hpp"
+#include "games/cuttoys/powerwash/super_wash_manager.hpp"
+#include "games/cuttoys/soapcarving/manager.hpp"
 #include "games/gridpuzzles/infinityloop/infinity_loop.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
@@ -36,6 +39,7 @@ shell::RewardPlace place(int number, bool& pending) {
 std::vector<shell::RewardPlace> reward_places() {
     using namespace games;
     return {
+        place<cookieneedle::TouchNeedle>(1, cookieneedle::TouchNeedle::iscookiereward),
         place<slime::slimeScreen>(2, slime::slimeScreen::isslimereward),
         place<popit::NextPopit>(3, popit::NextPopit::ispopreward),
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
@@ -47,10 +51,13 @@ std::vector<shell::RewardPlace> reward_places() {
               &cashgun::cashMachineScript::giverewardcolor),
         place(9, cashgun::cashMachineScript::iscashguncashreward, cashgun::cashMachineScript::instance,
               &cashgun::cashMachineScript::giverewardcash),
+        place(10, powerwash::SuperWashManager::iswashobjectsreward, powerwash::SuperWashManager::Instance,
+              &powerwash::SuperWashManager::givereward),
         place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
         place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
         place<flowerpetals::petalsdetection>(13, flowerpetals::petalsdetection::isflowerspetalsreward),
         place<drawingboard::BoardDrawing>(14, drawingboard::BoardDrawing::isdrawingreward),
+        place<soapcarving::manager>(15, soapcarving::manager::issoapreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
         place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),
         place<cans::CanGameController>(18, cans::CanGameController::iscanhittexturereward),

@@ -9,6 +9,7 @@
 #include "engine/geometry/field.hpp"
 #include "engine/geometry/noise.hpp"
 #include "engine/geometry/solids.hpp"
+#include "engine/navigation/nav_agent.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/platform/device.hpp"

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "games/common/game.hpp"
+
+namespace games::cookieneedle {
+
+void build(Object& root);
+
+}  // namespace games::cookieneedle

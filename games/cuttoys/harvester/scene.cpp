@@ -1,0 +1,400 @@
+#include "games/cuttoys/harvester/scene.hpp"
+
+#include "games/common/hud.hpp"
+#include "games/common/view.hpp"
+#include "games/cuttoys/harvester/crops.hpp"
+#include "games/cuttoys/harvester/machines.hpp"
+#include "games/cuttoys/harvester/mechine_script.hpp"
+#include "games/cuttoys/harvester/sounds.hpp"
+
+namespace games::harvester {
+namespace {
+
+/// Something round that stands in the way: x and z of its middle, and its radius.
+struct Obstacle {
+    Vec2 at;
+    float radius;
+};
+
+struct Setting {
+    /// Where the machine can drive, round the middle of the world.
+    Vec2 yard;
+    std::vector<Obstacle> obstacles;
+    Vec3 start;
+    NavMeshDef walkable;
+    NavAgentDef driving;
+    Vec3 fields_at;
+    Colour grass;
+    Colour backdrop_top, backdrop_bottom;
+};
+
+MeshData yard_ground(const Setting& setting) {
+    MeshData scene = solids::ground(setting.yard, {10, 14});
+    for (const Obstacle& obstacle : setting.obstacles)
+        scene.append(solids::cylinder(obstacle.radius, 2, 0, 16).move({obstacle.at.x, 1, obstacle.at.y}));
+    return scene;
+}
+
+Object& add_ground(Object& root, const Setting& setting) {
+    MeshData grass = solids::ground({80, 80});
+    for (Vertex& vertex : grass.vertices) vertex.uv = Vec2{vertex.position.x, vertex.position.z} / 3.0f;
+    Object& ground =
+        add_model(root, "Ground", std::move(grass), materials::matte(setting.grass, textures::grass()));
+    ground.get<MeshRenderer>().material->texture_scale = Vec2{1};
+    ground.layer = ground_layer;
+    ground.add<Collider>({.shape = shape::Box{{80, 1, 80}}, .centre = {0, -0.5f, 0}});
+    return ground;
+}
+
+// --- The farm ---
+
+MeshData fence(Vec2 size, float post_gap, Colour wood, std::optional<float> gate_at = {}) {
+    MeshData posts, rails;
+    const auto side = [&](Vec2 from, Vec2 to) {
+        const float length = glm::distance(from, to);
+        const int count = std::max(1, static_cast<int>(std::round(length / post_gap)));
+        for (int i = 0; i <= count; ++i) {
+            const Vec2 p = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(count));
+            if (gate_at && std::abs(p.x - *gate_at) < 0.9f && std::abs(p.y - from.y) < 0.01f &&
+                from.y == to.y && from.y < 0)
+                continue;
+            posts.append(solids::rounded_box({0.14f, 0.7f, 0.14f}, 0.04f).move({p.x, 0.35f, p.y}));
+        }
+        const Vec2 middle = (from + to) / 2.0f, along = glm::normalize(to - from);
+        const float heading = to_degrees(std::atan2(along.x, along.y));
+        for (const float height : {0.3f, 0.55f})
+            rails.append(solids::rounded_box({0.06f, 0.08f, length}, 0.02f)
+                             .turn(Vec3{0, heading, 0})
+                             .move({middle.x, height, middle.y}));
+    };
+    const Vec2 h = size / 2.0f;
+    side({-h.x, -h.y}, {h.x, -h.y});
+    side({h.x, -h.y}, {h.x, h.y});
+    side({h.x, h.y}, {-h.x, h.y});
+    side({-h.x, h.y}, {-h.x, -h.y});
+    return posts.append(rails).paint(wood);
+}
+
+MeshData round_tree(float size, Colour leaves) {
+    MeshData tree = solids::lathe({{0.16f, 0}, {0.11f, 0.9f}}, 8).paint(rgb(0xA8683C));
+    for (const Vec4 ball :
+         {Vec4{0, 1.3f, 0, 0.62f}, Vec4{0.35f, 1.05f, 0.15f, 0.42f}, Vec4{-0.32f, 1.1f, -0.1f, 0.44f}})
+        tree.append(solids::sphere(ball.w, 14).move(Vec3(ball)).paint([leaves](const Vertex& v) {
+            return blend(leaves.deeper(0.35f), leaves, clamp01((v.position.y - 0.7f) * 1.2f));
+        }));
+    return tree.scale(size);
+}
+
+MeshData barn() {
+    MeshData building =
+        solids::rounded_box({3.2f, 2.2f, 2.4f}, 0.08f).move({0, 1.1f, 0}).paint(palette::coral);
+    const Outline gable = svg_outline("M-1.6 0H1.6L0 1.2Z");
+    building.append(solids::extrude(gable, {.depth = 2.4f, .bevel = 0.05f, .bevel_steps = 1})
+                        .move({0, 2.2f, -1.2f})
+                        .paint(palette::coral));
+    for (const float side : {-1.0f, 1.0f})
+        building.append(solids::rounded_box({2.3f, 0.14f, 2.7f}, 0.05f)
+                            .turn(Vec3{0, 0, side * -37})
+                            .move({side * 0.88f, 2.86f, 0})
+                            .paint(rgb(0x8A4A5E)));
+    building.append(
+        solids::rounded_box({0.5f, 0.5f, 0.1f}, 0.05f).move({0, 2.6f, -1.26f}).paint(palette::white));
+    building.append(
+        solids::rounded_box({1.2f, 1.5f, 0.1f}, 0.04f).move({0, 0.75f, -1.22f}).paint(palette::white));
+    building.append(
+        solids::rounded_box({1.0f, 1.3f, 0.12f}, 0.04f).move({0, 0.7f, -1.24f}).paint(rgb(0xD93A5A)));
+    MeshData silo = solids::cylinder(0.7f, 3.2f, 0.05f, 20).move({0, 1.6f, 0}).paint(rgb(0xE4E8F6));
+    silo.append(solids::sphere(0.72f, 20).scale({1, 0.6f, 1}).move({0, 3.2f, 0}).paint(palette::sky));
+    return building.append(silo.move({2.4f, 0, 0.3f}));
+}
+
+MeshData hay_bale() {
+    MeshData bale = solids::cylinder(0.5f, 0.8f, 0.12f, 20).turn(Vec3{0, 0, 90}).move({0, 0.5f, 0});
+    return bale.paint(
+        [](const Vertex& v) { return std::abs(v.position.x) > 0.38f ? rgb(0xF2C86A) : rgb(0xFFDC7E); });
+}
+
+void add_farm(Object& root, const Setting& setting) {
+    add_model(root, "Fence", fence(setting.yard + Vec2{0.4f}, 1.3f, rgb(0xC98A55), 0.0f), materials::satin());
+    MeshData scenery = barn().turn(Vec3{0, 180, 0}).move({-1.6f, 0, 10.2f});
+    for (const Vec4 tree : {Vec4{-6.6f, 0, 5.5f, 1.5f}, Vec4{6.8f, 0, 4, 1.3f}, Vec4{-7, 0, -1, 1.2f},
+                            Vec4{6.6f, 0, -3.6f, 1.5f}, Vec4{4.2f, 0, 10.5f, 1.6f}, Vec4{-6, 0, -8.5f, 1.4f},
+                            Vec4{6.5f, 0, -9.5f, 1.2f}, Vec4{-5.5f, 0, 10, 1.4f}})
+        scenery.append(round_tree(tree.w, tree.x + tree.z > 0 ? rgb(0x5ACB5C) : rgb(0x7BD65A))
+                           .turn(Vec3{0, tree.x * 40, 0})
+                           .move({tree.x, 0, tree.z}));
+    for (const Obstacle& obstacle : setting.obstacles)
+        scenery.append(
+            hay_bale().turn(Vec3{0, obstacle.at.x * 30, 0}).move({obstacle.at.x, 0, obstacle.at.y}));
+    // A cart track from the gate.
+    add_model(root, "Scenery", std::move(scenery).occlude_base(0.3f), materials::satin());
+    MeshData track = solids::ground({1.6f, 6});
+    add_model(root, "Track", std::move(track), materials::matte(rgb(0xE6C48A)),
+              {0, 0.005f, -setting.yard.y / 2 - 3});
+}
+
+// --- The fields ---
+
+MaterialPtr crop_material() {
+    return make_material({.roughness = 0.7f, .softness = 0.5f});
+}
+
+MaterialPtr soil_material(const char* picture) {
+    return materials::matte({}, load_texture(picture, {.repeats = true}));
+}
+
+std::vector<FieldDef> farm_fields() {
+    const MaterialPtr material = crop_material(), soil = soil_material("harvester/stubble");
+    const auto crop = [&](MeshData mesh, float reach, float height, Colour chaff, float turn_spread = 360) {
+        return CropDef{make_mesh(std::move(mesh)), material, reach, height, chaff, turn_spread};
+    };
+    return {
+        {.name = "WheatField",
+         .crop = crop(wheat(), 0.2f, 0.8f, rgb(0xFFD96A)),
+         .shape = rounded_outline({7, 8.4f}, 0.6f),
+         .soil = soil},
+        {.name = "CornField",
+         .crop = crop(corn(), 0.22f, 1.1f, rgb(0x8EE05A)),
+         .shape = rounded_outline({6.6f, 8}, 0.4f),
+         .spacing = {0.5f, 0.6f},
+         .scatter = 0.12f,
+         .soil = soil},
+        {.name = "SunflowerField",
+         .crop = crop(sunflower(), 0.24f, 1.0f, rgb(0xFFC21E), 60),
+         .shape = circle_outline(3.9f, 40),
+         .spacing = {0.55f, 0.55f},
+         .soil = soil},
+        {.name = "LavenderField",
+         .crop = crop(lavender(), 0.2f, 0.6f, rgb(0xB890FF)),
+         .shape = heart(8),
+         .spacing = {0.42f, 0.42f},
+         .soil = soil},
+    };
+}
+
+/// The flower beds of the garden.
+const std::vector<Obstacle> beds{{{2.4f, 3.5f}, 0.7f}, {{-2.5f, -3.3f}, 0.6f}};
+
+std::vector<FieldDef> lawns() {
+    std::vector<Vec3> clear_of;
+    for (const Obstacle& bed : beds) clear_of.emplace_back(bed.at, bed.radius + 0.3f);
+    const MaterialPtr material = crop_material(), soil = soil_material("harvester/lawn");
+    const CropDef grass{make_mesh(grass_tuft()), material, 0.17f, 0.4f, rgb(0x7EE05A)};
+    const CropDef flowers{make_mesh(clover()), material, 0.17f, 0.4f, rgb(0xB8F09A)};
+    return {
+        {.name = "Lawn",
+         .crop = grass,
+         .shape = rounded_outline({6.8f, 9.6f}, 0.3f),
+         .spacing = {0.36f, 0.36f},
+         .soil = soil,
+         .border = 0.2f,
+         .clear_of = clear_of},
+        {.name = "CloverLawn",
+         .crop = flowers,
+         .shape = circle_outline(3.6f, 40),
+         .spacing = {0.36f, 0.36f},
+         .soil = soil,
+         .border = 0.2f,
+         .clear_of = clear_of},
+        {.name = "HeartLawn",
+         .crop = grass,
+         .shape = heart(7.6f),
+         .spacing = {0.34f, 0.34f},
+         .soil = soil,
+         .border = 0.2f,
+         .clear_of = clear_of},
+    };
+}
+
+// --- The garden ---
+
+MeshData picket_fence(Vec2 size) {
+    MeshData pickets, rails;
+    const Vec2 h = size / 2.0f;
+    const auto side = [&](Vec2 from, Vec2 to) {
+        const float length = glm::distance(from, to);
+        const int count = static_cast<int>(std::round(length / 0.32f));
+        const Vec2 along = glm::normalize(to - from);
+        const float heading = to_degrees(std::atan2(along.x, along.y));
+        for (int i = 0; i <= count; ++i) {
+            const Vec2 p = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(count));
+            MeshData picket = solids::extrude(svg_outline("M-0.08 0H0.08V0.85L0 0.97L-0.08 0.85Z"),
+                                              {.depth = 0.07f, .bevel = 0.02f, .bevel_steps = 1});
+            pickets.append(picket.turn(Vec3{0, heading + 90, 0}).move({p.x, 0, p.y}));
+        }
+        const Vec2 middle = (from + to) / 2.0f;
+        for (const float height : {0.25f, 0.62f})
+            rails.append(solids::rounded_box({0.06f, 0.09f, length}, 0.02f)
+                             .turn(Vec3{0, heading, 0})
+                             .move({middle.x, height, middle.y}));
+    };
+    side({-h.x, -h.y}, {h.x, -h.y});
+    side({h.x, -h.y}, {h.x, h.y});
+    side({h.x, h.y}, {-h.x, h.y});
+    side({-h.x, h.y}, {-h.x, -h.y});
+    return pickets.append(rails).paint(rgb(0xFFFDF8));
+}
+
+MeshData flower_bed(float radius) {
+    MeshData bed = solids::cylinder(radius, 0.16f, 0.06f, 28).move({0, 0.08f, 0}).paint(rgb(0xB07A52));
+    bed.append(solids::torus(radius, 0.08f, 28, 8).move({0, 0.12f, 0}).paint(rgb(0xE8E4EE)));
+    for (int i = 0; i < 7; ++i) {
+        const float angle = 137.5f * static_cast<float>(i), r = radius * 0.72f * std::sqrt((i + 0.5f) / 7.0f);
+        const Vec2 at = direction_at(angle) * r;
+        const Colour petal = palette::rainbow[i % 6];
+        bed.append(solids::sphere(0.2f, 10).scale({1, 0.55f, 1}).move({at.x, 0.42f, at.y}).paint(petal));
+        bed.append(solids::sphere(0.07f, 8).move({at.x, 0.5f, at.y}).paint(palette::sun));
+        bed.append(
+            solids::lathe({{0.015f, 0}, {0.01f, 0.2f}}, 4).move({at.x, 0.14f, at.y}).paint(rgb(0x4FB050)));
+        bed.append(solids::sphere(0.16f, 8)
+                       .scale({1, 0.4f, 1})
+                       .move({at.x + 0.1f, 0.22f, at.y})
+                       .paint(rgb(0x4FC86A)));
+    }
+    return bed;
+}
+
+MeshData shed() {
+    MeshData hut = solids::rounded_box({2.2f, 1.6f, 1.7f}, 0.06f).move({0, 0.8f, 0}).paint(palette::sky);
+    hut.append(
+        solids::extrude(svg_outline("M-1.3 0H1.3L0 0.9Z"), {.depth = 1.9f, .bevel = 0.05f, .bevel_steps = 1})
+            .move({0, 1.6f, -0.95f})
+            .paint(palette::coral));
+    hut.append(
+        solids::rounded_box({0.7f, 1.2f, 0.08f}, 0.03f).move({-0.4f, 0.6f, -0.86f}).paint(palette::white));
+    hut.append(
+        solids::rounded_box({0.5f, 0.45f, 0.08f}, 0.03f).move({0.55f, 0.95f, -0.86f}).paint(rgb(0xFFF1B0)));
+    return hut;
+}
+
+void add_garden(Object& root, const Setting& setting) {
+    add_model(root, "Fence", picket_fence(setting.yard + Vec2{0.4f}), materials::satin());
+    MeshData scenery = shed().turn(Vec3{0, 180, 0}).move({-2.2f, 0, 8.6f});
+    for (const Vec4 tree : {Vec4{-6.2f, 0, 4.5f, 1.4f}, Vec4{6.2f, 0, 5.5f, 1.5f}, Vec4{-6.4f, 0, -3, 1.2f},
+                            Vec4{6.4f, 0, -2.4f, 1.3f}, Vec4{2.8f, 0, 9.5f, 1.6f},
+                            Vec4{-5.8f, 0, -8.5f, 1.3f}, Vec4{5.8f, 0, -8.8f, 1.1f}})
+        scenery.append(
+            round_tree(tree.w, rgb(0x4FC86A)).turn(Vec3{0, tree.x * 40, 0}).move({tree.x, 0, tree.z}));
+    for (const Obstacle& obstacle : setting.obstacles)
+        scenery.append(flower_bed(obstacle.radius).move({obstacle.at.x, 0, obstacle.at.y}));
+    add_model(root, "Scenery", std::move(scenery).occlude_base(0.25f), materials::satin());
+    // Stepping stones to the shed.
+    MeshData stones;
+    for (int i = 0; i < 4; ++i)
+        stones.append(solids::cylinder(0.32f, 0.06f, 0.03f, 14)
+                          .scale({1, 1, 0.8f})
+                          .move({-2.2f + 0.2f * (i % 2), 0.03f, 6.6f + 0.7f * static_cast<float>(i)}));
+    add_model(root, "Stones", std::move(stones).paint(rgb(0xE4E0EA)), materials::satin());
+}
+
+// --- The machine ---
+
+MechineScript& add_machine(Object& root, const Setting& setting, bool is_mower) {
+    const NavMeshPtr walkable = NavMesh::build(yard_ground(setting), setting.walkable);
+    Object& machine = root.add_child("Machine", setting.start);
+    auto& game = machine.add<MechineScript>();
+    auto& agent = machine.add<NavAgent>(walkable, setting.driving);
+    const MachineLook look = is_mower ? add_mower(machine, agent) : add_combine(machine, agent);
+    machine.add<Body>({.is_kinematic = true});
+    machine.add<Collider>(
+        {.shape = shape::Box{look.reach_size}, .centre = look.reach_centre, .is_trigger = true});
+    machine.add<ContactShadow>(is_mower ? 1.0f : 1.7f, Plane{axis::up, {}});
+    game.agent = agent;
+
+    const std::vector<Colour> chaff = is_mower ? std::vector{rgb(0x7EE05A), rgb(0x4FC452), rgb(0xB8F09A)}
+                                               : std::vector{rgb(0xFFD96A), rgb(0xF2B84A), rgb(0xFFF0B0)};
+    game.Harvestedparticle =
+        machine.add_child("Chaff", look.mouth)
+            .add<Particles>({.mesh = make_mesh(solids::rounded_box({1, 0.25f, 0.5f}, 0)),
+                             .material = materials::silicone(),
+                             .colours = chaff,
+                             .burst = 6,
+                             .plays_on_enable = false,
+                             .life = {0.5f, 0.9f},
+                             .size = {0.05f, 0.11f},
+                             .speed = {1.5f, 3.2f},
+                             .direction = is_mower ? Vec3{1, 0.6f, 0} : Vec3{0, 1, -0.3f},
+                             .spread = 40,
+                             .area = is_mower ? Vec3{0.1f, 0.1f, 0.6f} : Vec3{1.8f, 0.1f, 0.2f},
+                             .gravity = {0, -7, 0},
+                             .drag = 0.6f,
+                             .spin = {200, 700}});
+    game.harvestingSound = machine.add<AudioSource>(
+        {.sound = is_mower ? mower_sound() : combine_sound(), .loops = true, .plays_on_enable = true});
+    // A rustle now and then as the crops go in.
+    game.crop_reached.subscribe(
+        game, [&game, cut = is_mower ? grass_sound() : crop_sound(), last = -1.0f](Object&) mutable {
+            if (game_time().now() - last < 0.09f) return;
+            last = game_time().now();
+            audio().play(cut, 0.7f);
+        });
+    return game;
+}
+
+void build_game(Object& root, const Setting& setting, std::vector<FieldDef> fields, bool is_mower) {
+    add_camera(root, {.target = {0, 0, -0.9f},
+                      .pitch = 50,
+                      .distance = 46,
+                      .keeps_in_view = Vec2{setting.yard.x + 0.6f, setting.yard.y * 0.78f},
+                      .backdrop_top = setting.backdrop_top,
+                      .backdrop_bottom = setting.backdrop_bottom});
+    add_light(root, {.towards = {-0.4f, 0.8f, -0.4f}, .reach = 15, .shadow_softness = 0.02f});
+    add_ground(root, setting);
+    is_mower ? add_garden(root, setting) : add_farm(root, setting);
+
+    Object& holder = root.add_child("Farm");
+    MechineScript& game = add_machine(holder, setting, is_mower);
+    game.steerable = layer_bit(ground_layer);
+    game.Corpspos = setting.fields_at;
+    for (const FieldDef& def : fields) game.Corps.push_back(field(def));
+
+    Object& hud = add_hud(root);
+    Object& confetti = add_confetti(hud);
+    game.field_cleared.subscribe(confetti, [&confetti] { celebrate(confetti); });
+    // The new field springs up.
+    game.field_laid.subscribe(game, [](Object& field) {
+        for (Object* crop : field.children()) {
+            if (crop->tag != "crop") continue;
+            Object& model = crop->child(0);
+            const Vec3 size = model.local_scale();
+            model.set_local_scale(size * Vec3{1, 0.05f, 1});
+            scale_to(
+                model, size,
+                {.seconds = 0.35f, .ease = Ease::OutBack, .delay = 0.2f + 0.04f * crop->position().z + 0.3f});
+        }
+    });
+    add_hint(hud, {.caption =
+                       is_mower ? "Hold a finger on the lawn to mow" : "Hold a finger on the field to drive",
+                   .at = {0.5f, 0.5f},
+                   .to = Vec2{0.5f, 0.62f}});
+}
+
+}  // namespace
+
+void build(Object& root) {
+    const Setting farm{.yard = {10, 14},
+                       .obstacles = {{{-4.2f, 6.2f}, 0.55f}, {{4.2f, -6.2f}, 0.55f}, {{4.2f, 6.3f}, 0.55f}},
+                       .start = {0, 0, -5.8f},
+                       .walkable = {.cell = 0.1f, .agent_radius = 0.9f, .agent_height = 2},
+                       .driving = {.speed = 3.4f, .acceleration = 7, .turn_speed = 150, .drives = true},
+                       .fields_at = {0, 0, 0.3f},
+                       .grass = rgb(0x9BE07A),
+                       .backdrop_top = rgb(0xBFE8FF),
+                       .backdrop_bottom = rgb(0xE8F8D8)};
+    build_game(root, farm, farm_fields(), false);
+}
+
+void build_mower(Object& root) {
+    const Setting garden{.yard = {8.6f, 12.4f},
+                         .obstacles = beds,
+                         .start = {0, 0, -5.6f},
+                         .walkable = {.cell = 0.08f, .agent_radius = 0.75f, .agent_height = 1.8f},
+                         .driving = {.speed = 2.8f, .acceleration = 8, .turn_speed = 200, .drives = true},
+                         .fields_at = {0, 0, 0},
+                         .grass = rgb(0x8FDC70),
+                         .backdrop_top = rgb(0xC4E8FF),
+                         .backdrop_bottom = rgb(0xF0FFE4)};
+    build_game(root, garden, lawns(), true);
+}
+
+}  // namespace games::harvester
