@@ -3,6 +3,7 @@
 #include "games/ballgames/cans/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
+#include "games/ballgames/penalty/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
@@ -60,6 +61,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
+            {30, "Penalty Kick", "ballgames/penalty", penalty::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},

@@ -110,6 +110,17 @@ void Animator::play(std::string_view state, float normalised_time, float blend_s
     blended_ = 0;
 }
 
+void Animator::clear_states() {
+    states_.clear();
+    transitions_.clear();
+    channels_.clear();
+    parameters_.clear();
+    shown_.clear();
+    blend_from_.clear();
+    current_ = {};
+    blend_seconds_ = 0;
+}
+
 void Animator::rebind() {
     parameters_.clear();
     current_ = {};

@@ -93,6 +93,10 @@ public:
     bool get_bool(const std::string& name) const { return get_float(name) != 0; }
     float get_float(const std::string& name) const;
 
+    /// Forgets every state, transition and parameter, so that another set can be given. The
+    /// objects keep the pose that they have.
+    void clear_states();
+
     void play(std::string_view state, float normalised_time = 0, float blend_seconds = 0);
     /// Back to the start of the first state, with every parameter cleared.
     void rebind();
