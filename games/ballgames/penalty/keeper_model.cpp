@@ -245,9 +245,9 @@ Skeleton add_skeleton(Object& root) {
 
 namespace {
 
-const Colour jersey = rgb(0x3DDC84), jersey_shade = rgb(0x22B56A), shorts = rgb(0x2B2D52);
+const Colour jersey = rgb(0xFFC83A), jersey_shade = rgb(0xFF9A2E), shorts = rgb(0x4B3FA8);
 const Colour skin = rgb(0xF2B58A), hair = rgb(0x5A3420), glove = rgb(0xFFFFFF), glove_palm = rgb(0xFF4D6D);
-const Colour sock = rgb(0x3DDC84), boot = rgb(0x2B2D52);
+const Colour sock = rgb(0xFFC83A), boot = rgb(0x2B2D52);
 
 class BodyBuilder {
 public:

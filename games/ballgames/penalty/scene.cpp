@@ -21,24 +21,29 @@ Sprite mark(Mark which) {
 constexpr float ball_radius = ball_height;
 constexpr int animation_sets = 14;
 
-// Classic panels: twelve dark pentagons among white hexagons, with sunken seams.
+// Classic panels: twelve dark pentagons among twenty white hexagons, with sunken seams between them.
 constexpr std::string_view panels_code = R"(
 void paint(inout Surface s) {
     vec3 p = normalize(v_local);
-    const float g = 1.618034;
-    vec3 c[12] = vec3[](vec3(0, 1, g), vec3(0, -1, g), vec3(0, 1, -g), vec3(0, -1, -g), vec3(1, g, 0), vec3(-1, g, 0),
-                        vec3(1, -g, 0), vec3(-1, -g, 0), vec3(g, 0, 1), vec3(-g, 0, 1), vec3(g, 0, -1), vec3(-g, 0, -1));
+    const float g = 1.618034, h = 0.618034;
+    vec3 c[32] = vec3[](vec3(0, 1, g), vec3(0, -1, g), vec3(0, 1, -g), vec3(0, -1, -g), vec3(1, g, 0), vec3(-1, g, 0),
+                        vec3(1, -g, 0), vec3(-1, -g, 0), vec3(g, 0, 1), vec3(-g, 0, 1), vec3(g, 0, -1), vec3(-g, 0, -1),
+                        vec3(1, 1, 1), vec3(1, 1, -1), vec3(1, -1, 1), vec3(1, -1, -1), vec3(-1, 1, 1), vec3(-1, 1, -1),
+                        vec3(-1, -1, 1), vec3(-1, -1, -1), vec3(0, g, h), vec3(0, g, -h), vec3(0, -g, h), vec3(0, -g, -h),
+                        vec3(h, 0, g), vec3(-h, 0, g), vec3(h, 0, -g), vec3(-h, 0, -g), vec3(g, h, 0), vec3(g, -h, 0),
+                        vec3(-g, h, 0), vec3(-g, -h, 0));
     float best = -1.0, second = -1.0;
-    for (int i = 0; i < 12; i++) {
+    int nearest = 0;
+    for (int i = 0; i < 32; i++) {
         float d = dot(p, normalize(c[i]));
-        if (d > best) { second = best; best = d; } else if (d > second) { second = d; }
+        if (d > best) { second = best; best = d; nearest = i; } else if (d > second) { second = d; }
     }
-    float blur = length(fwidth(p)) * 1.5;
-    float pentagon = smoothstep(0.905 - blur, 0.905 + blur, best);
-    float seam = smoothstep(0.012 + blur, 0.004, abs(best - 0.905)) + smoothstep(0.02 + blur, 0.0, best - second) * (1.0 - pentagon);
-    s.colour = mix(s.colour, vec3(0.17, 0.18, 0.32), pentagon);
-    s.colour *= 1.0 - 0.35 * clamp(seam, 0.0, 1.0);
-    s.occlusion *= 1.0 - 0.3 * clamp(seam, 0.0, 1.0);
+    float blur = length(fwidth(p)) * 0.8;
+    float seam = smoothstep(0.012 + blur, 0.002, best - second);
+    if (nearest < 12) s.colour = vec3(0.2, 0.2, 0.36);
+    s.colour *= 1.0 - 0.45 * seam;
+    s.occlusion *= 1.0 - 0.35 * seam;
+    s.roughness += 0.25 * seam;
 })";
 
 struct Ball {
@@ -247,7 +252,7 @@ void add_hud(Object& root, SoccerBall_Manager& manager, const std::vector<Ref<Ob
 
 void build(Object& root) {
     Object& camera = root.add_child("Camera");
-    camera.add<Camera>({.field_of_view = 40,
+    camera.add<Camera>({.field_of_view = 34,
                         .near = 0.3f,
                         .far = 200,
                         .backdrop_top = rgb(0x86C8FF),

@@ -9,10 +9,12 @@ const Colour line_white = rgb(0xF6FFF4);
 // Mown stripes, with a fine grain of grass.
 constexpr std::string_view grass_code = R"(
 void paint(inout Surface s) {
-    float stripe = step(0.5, fract(v_world.z / 5.0));
-    vec2 cell = floor(v_world.xz * 9.0);
-    float grain = fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453);
-    s.colour *= mix(0.9, 1.06, stripe) * mix(0.96, 1.04, grain);
+    float blur = fwidth(v_world.z) * 0.2 + 0.01;
+    float stripe = smoothstep(0.5 - blur, 0.5 + blur, abs(fract(v_world.z / 5.0) - 0.5) * 2.0);
+    vec2 tuft = sin(v_world.xz * vec2(23.0, 19.0) + sin(v_world.zx * 7.0));
+    float grain = (tuft.x * tuft.y) * smoothstep(0.25, 0.05, fwidth(v_world.x));
+    float distance_fade = smoothstep(60.0, 10.0, length(v_world.xz));
+    s.colour *= mix(0.9, 1.05, stripe) * (1.0 + 0.04 * grain) * mix(0.92, 1.0, distance_fade);
 })";
 
 // A knotted mesh of cord, open between the knots.
@@ -252,8 +254,8 @@ const std::vector<Colour> faces{rgb(0xF2C29B), rgb(0xD9986B), rgb(0x9C6644), rgb
 
 /// Fans on one stretch of the stand, rows rising away from the pitch.
 MeshData crowd_block(float x_from, float x_to, int rows, float first_z, float first_y, Random& random) {
-    const MeshData body = solids::rounded_box({0.42f, 0.5f, 0.3f}, 0.12f, 1);
-    const MeshData head = solids::sphere(0.14f, 6);
+    const MeshData body = solids::capsule(0.2f, 0.62f, 6).scale({1.05f, 1, 0.75f});
+    const MeshData head = solids::sphere(0.14f, 5);
     MeshData crowd;
     for (int row = 0; row < rows; ++row) {
         const float z = first_z + static_cast<float>(row) * 0.9f,
@@ -328,26 +330,43 @@ std::vector<Ref<Object>> add_stands(Object& root) {
         side.add<Collider>({.shape = shape::Box{{0.3f, 0.9f, 40}}, .bounce = 0.3f});
     }
 
-    constexpr int rows = 13;
-    constexpr float first_z = 8.5f, first_y = 0.6f;
-    add_model(stadium, "Tiers", stand_tiers(rows, first_z, first_y, 66),
+    constexpr int rows = 17;
+    constexpr float first_z = 8.5f, first_y = 0.6f, half_width = 36;
+    constexpr float top = first_y + rows * 0.5f, back = first_z + rows * 0.9f;
+    add_model(stadium, "Tiers", stand_tiers(rows, first_z, first_y, 2 * half_width + 2),
               make_material({.roughness = 0.6f, .surface_code = seat_code}));
-    add_model(stadium, "Roof", solids::rounded_box({70, 0.5f, 7}, 0.2f, 2).paint(rgb(0xEDEBFA)),
-              materials::satin(), {0, first_y + rows * 0.5f + 4.2f, first_z + rows * 0.9f - 2.5f});
-    add_model(stadium, "BackWall", solids::rounded_box({70, 14, 0.6f}, 0.2f, 2).paint(rgb(0x5A51A6)),
-              materials::satin(), {0, 6, first_z + rows * 0.9f + 0.5f});
+    // The roof hangs over the top rows; the sky shows above it.
+    MeshData roof = solids::rounded_box({2 * half_width + 4, 0.4f, 9}, 0.15f, 2).paint(rgb(0xF4F2FF));
+    roof.append(solids::rounded_box({2 * half_width + 4.4f, 1.1f, 0.5f}, 0.2f, 2)
+                    .move({0, -0.1f, -4.6f})
+                    .paint(palette::coral));
+    roof.append(solids::rounded_box({2 * half_width + 4.5f, 0.25f, 0.56f}, 0.1f, 2)
+                    .move({0, 0.5f, -4.6f})
+                    .paint(palette::white));
+    add_model(stadium, "Roof", std::move(roof), materials::satin(), {0, top + 2.4f, back - 3});
+    add_model(stadium, "BackWall",
+              solids::rounded_box({2 * half_width + 4, top + 2.6f, 0.6f}, 0.2f, 2).paint(rgb(0x6A5FC4)),
+              materials::matte(), {0, (top + 2.6f) / 2, back + 0.4f});
+    for (const float side : {-1.0f, 1.0f})
+        add_model(
+            stadium, "StandEnd",
+            solids::rounded_box({0.8f, top + 2.4f, back - first_z + 1.2f}, 0.3f, 2).paint(rgb(0x7E72D6)),
+            materials::satin(), {side * (half_width + 1.4f), (top + 2.4f) / 2, (first_z + back) / 2});
 
     std::vector<Ref<Object>> blocks;
     Random random(30);
     const MaterialPtr fans = make_material({.roughness = 0.5f, .softness = 0.5f, .casts_shadow = false});
-    for (int block = 0; block < 6; ++block) {
-        const float from = -33 + static_cast<float>(block) * 11;
-        Object& crowd = add_model(stadium, fmt::format("Crowd{}", block),
-                                  crowd_block(from, from + 11, rows, first_z, first_y, random), fans);
+    constexpr int block_count = 8;
+    constexpr float block_width = 2 * half_width / block_count;
+    for (int block = 0; block < block_count; ++block) {
+        const float from = -half_width + static_cast<float>(block) * block_width;
+        Object& crowd =
+            add_model(stadium, fmt::format("Crowd{}", block),
+                      crowd_block(from, from + block_width, rows, first_z, first_y, random), fans);
         blocks.emplace_back(crowd);
     }
-    for (const float x : {-24.0f, 24.0f})
-        add_model(stadium, "Floodlight", floodlight(), materials::satin(), {x, 0, first_z + rows * 0.9f + 2});
+    for (const float x : {-half_width - 3, half_width + 3})
+        add_model(stadium, "Floodlight", floodlight(), materials::satin(), {x, top - 2, back + 2});
     return blocks;
 }
 
