@@ -139,6 +139,17 @@ void add_levels(Object& game, const KeeperParts& keeper, const Skeleton& clone) 
     }
 }
 
+/// Keeps the goal's width in view on every shape of screen: a narrow screen sees more sky and grass.
+class FitGoalWidth : public Behaviour {
+public:
+    void on_late_frame() override {
+        constexpr float half_width_per_depth = 0.178f, narrowest = 30, widest = 46;
+        const float aspect = screen().width() / screen().height();
+        object().get<Camera>().field_of_view =
+            std::clamp(2 * std::atan(half_width_per_depth / aspect) * 180 / pi, narrowest, widest);
+    }
+};
+
 /// The crowd leaps when the celebration starts.
 class CrowdCheer : public Behaviour {
 public:
@@ -245,7 +256,7 @@ void add_hud(Object& root, SoccerBall_Manager& manager, const std::vector<Ref<Ob
     add_hint(hud, {.caption = "Swipe up from the ball",
                    .at = {0.5f, 0.2f},
                    .to = Vec2{0.46f, 0.55f},
-                   .caption_height = 120});
+                   .caption_height = 56});
 }
 
 }  // namespace
@@ -258,6 +269,7 @@ void build(Object& root) {
                         .backdrop_top = rgb(0x86C8FF),
                         .backdrop_bottom = rgb(0xFFE1D6)});
     camera.add<LookAt>();
+    camera.add<FitGoalWidth>().on_late_frame();
     add_light(root,
               {.towards = {-0.35f, 0.8f, -0.45f}, .intensity = 1.05f, .reach = 16, .shadow_softness = 0.02f},
               {0, 0, -4});

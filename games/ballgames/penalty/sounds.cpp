@@ -78,6 +78,7 @@ Sound cheer_sound() {
             return std::min(time / 0.25f, 1.0f) *
                    (time < 1.8f ? 1.0f : std::max(0.0f, 1 - (time - 1.8f) / 1.4f));
         });
+        wave.filter(Filter::LowPass, 3800);
         wave.room(0.4f, 0.9f);
     });
 }

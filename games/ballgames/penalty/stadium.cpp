@@ -255,7 +255,7 @@ const std::vector<Colour> faces{rgb(0xF2C29B), rgb(0xD9986B), rgb(0x9C6644), rgb
 /// Fans on one stretch of the stand, rows rising away from the pitch.
 MeshData crowd_block(float x_from, float x_to, int rows, float first_z, float first_y, Random& random) {
     const MeshData body = solids::capsule(0.2f, 0.62f, 6).scale({1.05f, 1, 0.75f});
-    const MeshData head = solids::sphere(0.14f, 5);
+    const MeshData head = solids::sphere(0.15f, 7);
     MeshData crowd;
     for (int row = 0; row < rows; ++row) {
         const float z = first_z + static_cast<float>(row) * 0.9f,
@@ -264,12 +264,14 @@ MeshData crowd_block(float x_from, float x_to, int rows, float first_z, float fi
             if (random.chance(0.08f)) continue;
             const float lean = random.between(-0.05f, 0.05f), standing = random.chance(0.3f) ? 0.18f : 0;
             const Vec3 seat{x, y + 0.25f + standing, z + random.between(-0.08f, 0.08f)};
-            crowd.append(MeshData(body).move(seat + Vec3{lean, 0, 0}).paint(random.pick(shirts)));
+            crowd.append(MeshData(body)
+                             .move(seat + Vec3{lean, 0, 0})
+                             .paint(blend(random.pick(shirts), rgb(0xF3EEFF), 0.22f)));
             crowd.append(MeshData(head).move(seat + Vec3{lean, 0.4f, 0}).paint(random.pick(faces)));
             if (random.chance(0.12f))  // a raised arm with a scarf
                 crowd.append(solids::rounded_box({0.1f, 0.45f, 0.1f}, 0.04f, 1)
                                  .move(seat + Vec3{0.22f, 0.5f, 0})
-                                 .paint(random.pick(shirts)));
+                                 .paint(blend(random.pick(shirts), rgb(0xF3EEFF), 0.22f)));
         }
     }
     return crowd;
@@ -343,10 +345,10 @@ std::vector<Ref<Object>> add_stands(Object& root) {
     roof.append(solids::rounded_box({2 * half_width + 4.5f, 0.25f, 0.56f}, 0.1f, 2)
                     .move({0, 0.5f, -4.6f})
                     .paint(palette::white));
-    add_model(stadium, "Roof", std::move(roof), materials::satin(), {0, top + 2.4f, back - 3});
+    add_model(stadium, "Roof", std::move(roof), materials::satin(), {0, top + 1.7f, back - 3});
     add_model(stadium, "BackWall",
-              solids::rounded_box({2 * half_width + 4, top + 2.6f, 0.6f}, 0.2f, 2).paint(rgb(0x6A5FC4)),
-              materials::matte(), {0, (top + 2.6f) / 2, back + 0.4f});
+              solids::rounded_box({2 * half_width + 4, top + 2, 0.6f}, 0.2f, 2).paint(rgb(0x6A5FC4)),
+              materials::matte(), {0, (top + 2) / 2, back + 0.4f});
     for (const float side : {-1.0f, 1.0f})
         add_model(
             stadium, "StandEnd",
