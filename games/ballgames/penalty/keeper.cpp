@@ -10,10 +10,6 @@ constexpr float marker_half_width = 5, marker_top = 3;
 constexpr float highest_reach = 2.5f;
 constexpr float centre_dive_below = 0.1f;
 
-bool is_standing(const std::string& state) {
-    return state == "idle" || state == "move left" || state == "move right";
-}
-
 }  // namespace
 
 void BallDstination::on_start() {

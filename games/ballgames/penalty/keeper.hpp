@@ -4,6 +4,11 @@
 
 namespace games::penalty {
 
+/// The keeper's states in which he stands on his feet.
+inline bool is_standing(const std::string& state) {
+    return state == "idle" || state == "move left" || state == "move right";
+}
+
 /// The three bones of one arm, shoulder outwards.
 struct ArmSystem {
     Ref<Object> bone1, bone2, bone3;

@@ -9,10 +9,6 @@ constexpr float starting_fly_distance = 0.5f;
 constexpr float fly_distance_event_factor = 0.25f;
 constexpr float side_step_margin = 0.7f;
 
-bool is_standing(const std::string& state) {
-    return state == "idle" || state == "move left" || state == "move right";
-}
-
 }  // namespace
 
 void KeeperFlyAnimations::on_create() {
