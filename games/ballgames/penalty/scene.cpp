@@ -110,6 +110,8 @@ KeeperParts add_keeper(Object& root) {
         return smooth_step(0.12f, 0.35f, t) * (1 - smooth_step(0.7f, 0.95f, t));
     };
     controller.distanceWeight = [](float gap) { return 1 - smooth_step(3, 9, gap); };
+    // He waits until the ball is two thirds of a dive away, so that he has seen the swipe's bend.
+    controller._delayFactor = 0.65f;
     keeper.add<KeeperFlyAnimations>();
     return {bones, keeper};
 }
@@ -278,9 +280,13 @@ void build(Object& root) {
     add_pitch(root);
     const Goal goal = add_goal(root, pole);
     const std::vector<Ref<Object>> crowd = add_stands(root);
-    auto& billow = root.find("NetCatcher")->add<NetBillow>();
-    billow.material = goal.net;
-    billow.swish = net_sound();
+    // Each face of the net gives where it is hit, and they all move the one net.
+    const Sound swish = net_sound();
+    for (Object* face : root.find("NetCatcher")->children()) {
+        auto& billow = face->add<NetBillow>();
+        billow.material = goal.net;
+        billow.swish = swish;
+    }
     root.add_child("Ambience")
         .add<AudioSource>({.sound = crowd_sound(), .volume = 0.55f, .loops = true, .plays_on_enable = true});
 

@@ -254,8 +254,8 @@ const std::vector<Colour> faces{rgb(0xF2C29B), rgb(0xD9986B), rgb(0x9C6644), rgb
 
 /// Fans on one stretch of the stand, rows rising away from the pitch.
 MeshData crowd_block(float x_from, float x_to, int rows, float first_z, float first_y, Random& random) {
-    const MeshData body = solids::capsule(0.2f, 0.62f, 6).scale({1.05f, 1, 0.75f});
-    const MeshData head = solids::sphere(0.15f, 7);
+    const MeshData body = solids::capsule(0.2f, 0.62f, 5).scale({1.05f, 1, 0.75f});
+    const MeshData head = solids::sphere(0.15f, 6);
     MeshData crowd;
     for (int row = 0; row < rows; ++row) {
         const float z = first_z + static_cast<float>(row) * 0.9f,
