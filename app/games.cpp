@@ -4,14 +4,25 @@
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
 #include "games/ballgames/penalty/scene.hpp"
+#include "games/boardpuzzles/jigsaw/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
+#include "games/boardpuzzles/memory/scene.hpp"
+#include "games/boardpuzzles/pairpile/scene.hpp"
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
+#include "games/boardpuzzles/snakesladders/scene.hpp"
 #include "games/boardpuzzles/tictactoe/scene.hpp"
+#include "games/boardpuzzles/twistycube/scene.hpp"
 #include "games/boardpuzzles/wordcolour/scene.hpp"
 #include "games/cuttoys/axe/scene.hpp"
 #include "games/cuttoys/conveyor/scene.hpp"
+#include "games/cuttoys/drawingboard/scene.hpp"
+#include "games/cuttoys/flipbook/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
+#include "games/cuttoys/mistywindow/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
+#include "games/gridpuzzles/connectdots/scene.hpp"
+#include "games/gridpuzzles/infinityloop/scene.hpp"
+#include "games/gridpuzzles/match3/scene.hpp"
 #include "games/presstoys/breathe/scene.hpp"
 #include "games/presstoys/bubblewrap/scene.hpp"
 #include "games/presstoys/cashgun/scene.hpp"
@@ -39,6 +50,7 @@ const std::vector<CatalogueEntry>& catalogue() {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> rows{
             {1, "Pop It", "presstoys/popit", popit::build},
+            {2, "Drawing Board", "cuttoys/drawingboard", drawingboard::build},
             {3, "Tic-Tac-Toe", "boardpuzzles/tictactoe", tictactoe::build},
             {4, "Bubble Wrap", "presstoys/bubblewrap", bubblewrap::build},
             {5, "Can Knock-Down", "ballgames/cans", cans::build},
@@ -47,6 +59,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {8, "Kaleidoscope", "presstoys/kaleidoscope", kaleidoscope::build},
             {9, "Cash Gun", "presstoys/cashgun", cashgun::build},
             {10, "Light Switches", "presstoys/lightswitches", lightswitches::build},
+            {11, "Twisty Cube", "boardpuzzles/twistycube", twistycube::build},
             {12, "Sparklers", "presstoys/sparklers", sparklers::build},
             {13, "Breaking Dishes", "presstoys/dishes", dishes::build},
             {14, "Breathe", "presstoys/breathe", breathe::build},
@@ -57,23 +70,35 @@ const std::vector<CatalogueEntry>& catalogue() {
             {20, "Colour Sort", "tubesort", tubesort::build},
             {21, "Basketball", "ballgames/basketball", basketball::build},
             {22, "Gears", "presstoys/gears", gears::build},
+            {23, "Misty Window", "cuttoys/mistywindow", mistywindow::build},
             {24, "Pills", "presstoys/pills", pills::build},
             {25, "Keyboard", "presstoys/keyboard", keyboard::build},
             {26, "Gem Dice", "ballgames/dice", dice::build_gems, "gems"},
+            {27, "Flip Book", "cuttoys/flipbook", flipbook::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
             {30, "Penalty Kick", "ballgames/penalty", penalty::build},
+            {31, "Jewel Match", "gridpuzzles/match3", match3::build_jewels, "jewels"},
+            {32, "Snack Match", "gridpuzzles/match3", match3::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
+            {42, "Bird Memory", "boardpuzzles/memory", memory::build},
             {43, "Luck Finder", "boardpuzzles/luckfinder", luckfinder::build},
+            {44, "Snakes and Ladders", "boardpuzzles/snakesladders", snakesladders::build},
+            {45, "Jigsaw", "boardpuzzles/jigsaw", jigsaw::build},
+            {46, "Connect the Dots", "gridpuzzles/connectdots", connectdots::build},
+            {47, "Infinity Loop", "gridpuzzles/infinityloop", infinityloop::build},
             {48, "Balloons", "presstoys/soapbubbles", soapbubbles::build_balloons, "balloons"},
+            {49, "Scratch Picture", "cuttoys/mistywindow", mistywindow::build_scratch, "scratch"},
+            {50, "Music Memory", "boardpuzzles/memory", memory::build_music, "music"},
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},
+            {60, "Pair Pile", "boardpuzzles/pairpile", pairpile::build},
             {61, "Typewriter", "presstoys/keyboard", keyboard::build_typewriter, "typewriter"},
             {62, "Breaking Bottles", "presstoys/dishes", dishes::build_bottles, "bottles"},
             {64, "Marble Tray", "presstoys/pills", pills::build_marbles, "marbles"},

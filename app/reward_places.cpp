@@ -1,6 +1,8 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
+#include "games/cuttoys/drawingboard/board_drawing.hpp"
+#include "games/gridpuzzles/infinityloop/infinity_loop.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
 #include "games/presstoys/paintball/throwball_manager.hpp"
@@ -38,12 +40,15 @@ std::vector<shell::RewardPlace> reward_places() {
         place<popit::NextPopittwo>(4, popit::NextPopittwo::ispopreward),
         place<popit::NextPopitthree>(5, popit::NextPopitthree::ispopreward),
         place<squishyball::squishyManager>(6, squishyball::squishyManager::iscolorreward),
+        place<infinityloop::InfinityLoop_Manager>(7,
+                                                  infinityloop::InfinityLoop_Manager::isinfinityloopreward),
         place(8, cashgun::cashMachineScript::iscashguncolorreward, cashgun::cashMachineScript::instance,
               &cashgun::cashMachineScript::giverewardcolor),
         place(9, cashgun::cashMachineScript::iscashguncashreward, cashgun::cashMachineScript::instance,
               &cashgun::cashMachineScript::giverewardcash),
         place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
         place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
+        place<drawingboard::BoardDrawing>(14, drawingboard::BoardDrawing::isdrawingreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
         place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),
         place<cans::CanGameController>(18, cans::CanGameController::iscanhittexturereward),

@@ -85,12 +85,14 @@ void Throwball::charge_ball() {
 }
 
 void Throwball::end_flick() {
-    if (!is_call_pending(&Throwball::instantiatenew)) call_after(pause_between_balls, &Throwball::instantiatenew);
+    if (!is_call_pending(&Throwball::instantiatenew))
+        call_after(pause_between_balls, &Throwball::instantiatenew);
 }
 
 void Ballscript::on_contact(const Contact& contact) {
     if (contact.other.tag != "ground" || std::exchange(changetag, true)) return;
-    if (basketballMaanger::is_five_ball_mode()) basketballMaanger::instance->checkonupdate(object(), goaldone);
+    if (basketballMaanger::is_five_ball_mode())
+        basketballMaanger::instance->checkonupdate(object(), goaldone);
     call_after(life_on_the_ground, &Ballscript::Destroyball);
 }
 

@@ -47,7 +47,8 @@ TEST_F(Basketball, AMissThatLandsBesideAGoalIsStillAMiss) {
     flick({0.5f, 0.5f}, 0.6f);
     app->wait(3);
     const auto marks = [](const Sprite& kind) {
-        return std::ranges::count(manager().allimages, kind, [](const Ref<Image>& mark) { return mark->sprite; });
+        return std::ranges::count(manager().allimages, kind,
+                                  [](const Ref<Image>& mark) { return mark->sprite; });
     };
     EXPECT_EQ(marks(manager().goaled), 1);
     EXPECT_EQ(marks(manager().notgoaled), 1);

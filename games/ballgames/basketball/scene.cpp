@@ -34,8 +34,8 @@ void paint(inout Surface s) {
 })";
 
 Template ball_template() {
-    const MaterialPtr skin =
-        make_material({.colour = rgb(0xFF9030), .roughness = 0.4f, .softness = 0.7f, .surface_code = leather});
+    const MaterialPtr skin = make_material(
+        {.colour = rgb(0xFF9030), .roughness = 0.4f, .softness = 0.7f, .surface_code = leather});
     return {"Ball", [mesh = make_mesh(solids::sphere(ball_radius, 48)), skin](Object& ball) {
                 ball.add<Body>({.angular_drag = 0.3f, .is_continuous = true});
                 throwing::dress_ball(ball, ball_radius, mesh, skin).object().set_local_euler({10, 24, 14});
@@ -50,7 +50,8 @@ void add_round_marks(Object& hud, basketballMaanger& manager) {
     Object& holder = kit::add_card(hud, "Marks", place, palette::white, place.size.y / 2);
     for (int i = 0; i < basketballMaanger::balls_in_a_round; ++i) {
         const Vec2 at{static_cast<float>(i - basketballMaanger::balls_in_a_round / 2) * spacing, 0};
-        add_image(holder, "Slot", {.at = at, .size = Vec2{54}}, {.sprite = sprites::disc(), .colour = rgb(0xE6DDFB)});
+        add_image(holder, "Slot", {.at = at, .size = Vec2{54}},
+                  {.sprite = sprites::disc(), .colour = rgb(0xE6DDFB)});
         Image& image = add_image(holder, fmt::format("Mark{}", i), {.at = at, .size = Vec2{74}}, {});
         kit::pop_in_when_shown(image.object(), 0.2f);
         manager.allimages.emplace_back(image);
@@ -66,8 +67,8 @@ void add_goal_count(Object& hud, basketballMaanger& manager, GoalArea& goal) {
     auto& score = hud.add<Score>();
     score.goalArea = goal;
     score.textScore = add_counter(holder, "Score", mark(ball_mark));
-    kit::add_icon_button(holder, "Reset", {.anchor = anchor::bottom_right, .at = {-110, 110}}, kit::Icon::Restart,
-                         action(score, &Score::PushedResetButton));
+    kit::add_icon_button(holder, "Reset", {.anchor = anchor::bottom_right, .at = {-110, 110}},
+                         kit::Icon::Restart, action(score, &Score::PushedResetButton));
     holder.set_active(false);
     manager.textcounter = holder;
 }
@@ -77,8 +78,10 @@ void add_mode_button(Object& card, basketballMaanger& manager, int mode) {
     Object& button = kit::add_card(card, is_free ? "FreePlay" : "FiveBalls",
                                    {.at = {is_free ? -200 : 200, -60}, .size = {360, 420}},
                                    is_free ? palette::sky : palette::violet, 56);
-    add_image(button, "Picture", {.at = {0, 50}, .size = Vec2{260}}, {.sprite = mark(is_free ? ball_mark : five_balls_mark)});
-    add_text(button, "Label", {.at = {0, -140}}, is_free ? "Free play" : "Five balls", {.size = 58, .colour = palette::white});
+    add_image(button, "Picture", {.at = {0, 50}, .size = Vec2{260}},
+              {.sprite = mark(is_free ? ball_mark : five_balls_mark)});
+    add_text(button, "Label", {.at = {0, -140}}, is_free ? "Free play" : "Five balls",
+             {.size = 58, .colour = palette::white});
     kit::make_button(button, action(manager, &basketballMaanger::selectmode, mode));
 }
 
@@ -116,7 +119,10 @@ void build(Object& root) {
                                                  .keeps_in_view = {8.2f, 12.6f},
                                                  .top_margin = 0,
                                                  .bottom_margin = 190});
-    add_light(root, {.towards = {-0.48f, 0.62f, -0.62f}, .intensity = 1.08f, .reach = 11, .shadow_softness = 0.018f}, {0, 3, 7});
+    add_light(
+        root,
+        {.towards = {-0.48f, 0.62f, -0.62f}, .intensity = 1.08f, .reach = 11, .shadow_softness = 0.018f},
+        {0, 3, 7});
     add_court(root);
     GoalArea& goal = add_hoop(root, {0, 5.9f, 10.1f});
 

@@ -55,7 +55,8 @@ void CanGameController::throw_ball() {
 }
 
 bool CanGameController::AllGrounded() const {
-    return std::ranges::all_of(myCurrentLevel->children(), [](const Object* can) { return can->get<CanScript>().hasFallen; });
+    return std::ranges::all_of(myCurrentLevel->children(),
+                               [](const Object* can) { return can->get<CanScript>().hasFallen; });
 }
 
 void CanGameController::GroupFallenCheck() {

@@ -66,7 +66,8 @@ void CanScript::on_contact(const Contact& contact) {
 void CanScript::blast() {
     const Vec3 centre = object().position();
     for (Object* near : physics().overlap_sphere(centre, blastRadius, {.hits_triggers = false})) {
-        if (auto* body = near->try_get<Body>()) body->add_explosion(blastForce, centre, blastRadius, blast_lift);
+        if (auto* body = near->try_get<Body>())
+            body->add_explosion(blastForce, centre, blastRadius, blast_lift);
     }
     instantiate(blastFX, centre, no_rotation, find_object("ManagerHit"));
     game().blastSound->play();

@@ -44,17 +44,19 @@ public:
 };
 
 Template ball_template() {
-    const MaterialPtr leather =
-        make_material({.colour = rgb(0xFFF9EE), .roughness = 0.3f, .softness = 1, .surface_code = stitched_leather});
-    return {"Ball", [mesh = make_mesh(solids::sphere(ball_radius, 40)), leather](Object& ball) {
-                ball.tag = "ball";
-                ball.add<Body>({.mass = ball_mass, .uses_gravity = false, .max_angular_speed = 20, .is_continuous = true});
-                throwing::dress_ball(ball, ball_radius, mesh, leather).object().set_local_euler({35, 20, 50});
-                // The cans hear the ball through this.
-                ball.add<Collider>({.shape = shape::Sphere{ball_radius + 0.05f}, .is_trigger = true});
-                ball.add<FallsAfterImpact>();
-                ball.add<BallScript>();
-            }};
+    const MaterialPtr leather = make_material(
+        {.colour = rgb(0xFFF9EE), .roughness = 0.3f, .softness = 1, .surface_code = stitched_leather});
+    return {
+        "Ball", [mesh = make_mesh(solids::sphere(ball_radius, 40)), leather](Object& ball) {
+            ball.tag = "ball";
+            ball.add<Body>(
+                {.mass = ball_mass, .uses_gravity = false, .max_angular_speed = 20, .is_continuous = true});
+            throwing::dress_ball(ball, ball_radius, mesh, leather).object().set_local_euler({35, 20, 50});
+            // The cans hear the ball through this.
+            ball.add<Collider>({.shape = shape::Sphere{ball_radius + 0.05f}, .is_trigger = true});
+            ball.add<FallsAfterImpact>();
+            ball.add<BallScript>();
+        }};
 }
 
 void add_throwing(Object& root, CanGameController& game) {
@@ -70,7 +72,10 @@ void add_throwing(Object& root, CanGameController& game) {
     Object& target = root.add_child("Target");
     game.ballTarget = target;
     target.add<Sight>();
-    Object& sight = add_sprite(target, "Sight", {.sprite = load_sprite("cans/sight"), .size = Vec2{1.7f}, .order = 20}, {0, 0.08f, -0.7f}).object();
+    Object& sight =
+        add_sprite(target, "Sight", {.sprite = load_sprite("cans/sight"), .size = Vec2{1.7f}, .order = 20},
+                   {0, 0.08f, -0.7f})
+            .object();
     sight.set_active(false);
     kit::pop_in_when_shown(sight, 1.6f);
     sight.add<AudioSource>({.sound = kit::tap_sound(), .volume = 0.5f, .plays_on_enable = true});
@@ -107,7 +112,9 @@ void add_controls(Object& root, CanGameController& game) {
     Object& hud = add_hud(root);
     add_designs(hud, game);
     game.levelNo = add_counter(hud, "LevelNumber", can_picture(game.alltextures.front()), top_centre, "1");
-    add_hint(hud, {.caption = "Touch to aim, let go to throw", .at = {0.54f, 0.44f}, .caption_height = screen().height() * 0.68f});
+    add_hint(hud, {.caption = "Touch to aim, let go to throw",
+                   .at = {0.54f, 0.44f},
+                   .caption_height = screen().height() * 0.68f});
     Object& confetti = add_confetti(hud);
     game.level_cleared.subscribe(confetti, [&confetti] { celebrate(confetti); });
 }
@@ -116,7 +123,9 @@ void add_controls(Object& root, CanGameController& game) {
 
 void build(Object& root) {
     add_camera(root, {.target = {0, 2.75f, 0}, .pitch = 8, .distance = 20, .keeps_in_view = {8.6f, 13.8f}});
-    add_light(root, {.towards = {-0.3f, 0.5f, -0.81f}, .intensity = 1.12f, .reach = 9, .shadow_softness = 0.022f}, {0, 2.5f, -2});
+    add_light(root,
+              {.towards = {-0.3f, 0.5f, -0.81f}, .intensity = 1.12f, .reach = 9, .shadow_softness = 0.022f},
+              {0, 2.5f, -2});
     add_booth(root);
     root.add_child("ManagerHit");
 

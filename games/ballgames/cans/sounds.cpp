@@ -22,7 +22,12 @@ Sound drop_sound() {
         const float hz = wave.vary(430, 0.25f);
         float at = 0, gap = wave.vary(0.15f, 0.25f);
         for (const float gain : {1.0f, 0.55f, 0.35f, 0.2f, 0.1f}) {
-            wave.strike({.at = at, .hz = wave.vary(hz, 0.06f), .modes = modes::tin, .gain = gain, .decay = 0.16f, .brightness = 0.7f});
+            wave.strike({.at = at,
+                         .hz = wave.vary(hz, 0.06f),
+                         .modes = modes::tin,
+                         .gain = gain,
+                         .decay = 0.16f,
+                         .brightness = 0.7f});
             at += gap;
             gap *= 0.68f;
         }
@@ -32,7 +37,8 @@ Sound drop_sound() {
 
 Sound thud_sound() {
     return synthesise({.seconds = 0.25f, .takes = 3, .level = 0.7f}, [](Wave& wave) {
-        wave.tone({.hz = wave.vary(140, 0.1f), .to_hz = 70, .glide = 0.04f, .attack = 0.006f, .decay = 0.16f});
+        wave.tone(
+            {.hz = wave.vary(140, 0.1f), .to_hz = 70, .glide = 0.04f, .attack = 0.006f, .decay = 0.16f});
         wave.hiss({.hz = 600, .filter = Filter::LowPass, .gain = 0.7f, .attack = 0.008f, .decay = 0.15f});
     });
 }
@@ -41,7 +47,8 @@ Sound blast_sound() {
     return synthesise({.seconds = 1.2f, .takes = 2, .level = 1.1f}, [](Wave& wave) {
         wave.tone({.hz = 170, .to_hz = 45, .glide = 0.08f, .decay = 0.55f, .overtones = {0.35f}});
         wave.hiss({.hz = 2400, .to_hz = 200, .filter = Filter::LowPass, .gain = 0.9f, .decay = 0.6f});
-        wave.grains({.at = 0.1f, .seconds = 0.7f, .count = 40, .low_hz = 2000, .high_hz = 7000, .gain = 0.15f});
+        wave.grains(
+            {.at = 0.1f, .seconds = 0.7f, .count = 40, .low_hz = 2000, .high_hz = 7000, .gain = 0.15f});
         wave.room(0.25f, 0.7f);
     });
 }

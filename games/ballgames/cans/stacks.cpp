@@ -28,14 +28,24 @@ MeshData sleeve_mesh() {
 /// The rolled rims and the ridged lids.
 MeshData tin_mesh() {
     constexpr float r = can_radius, top = can_height / 2;
-    MeshData end = solids::lathe({{r - 0.012f, top - 0.115f}, {r - 0.03f, top - 0.085f}, {r, top - 0.06f}, {r + 0.004f, top - 0.025f},
-                                  {r - 0.02f, top}, {r - 0.05f, top - 0.01f}, {r - 0.07f, top - 0.06f}, {0.32f, top - 0.06f},
-                                  {0.28f, top - 0.035f}, {0.24f, top - 0.06f}, {0, top - 0.06f}}, 28);
+    MeshData end = solids::lathe({{r - 0.012f, top - 0.115f},
+                                  {r - 0.03f, top - 0.085f},
+                                  {r, top - 0.06f},
+                                  {r + 0.004f, top - 0.025f},
+                                  {r - 0.02f, top},
+                                  {r - 0.05f, top - 0.01f},
+                                  {r - 0.07f, top - 0.06f},
+                                  {0.32f, top - 0.06f},
+                                  {0.28f, top - 0.035f},
+                                  {0.24f, top - 0.06f},
+                                  {0, top - 0.06f}},
+                                 28);
     return MeshData(end).append(end.turn(Vec3{180, 0, 0}));
 }
 
 Template blast_template() {
-    return {"Blast", [glow = sprites::glow(), disc = sprites::disc(), star = kit::icon(kit::Icon::Star)](Object& blast) {
+    return {"Blast", [glow = sprites::glow(), disc = sprites::disc(),
+                      star = kit::icon(kit::Icon::Star)](Object& blast) {
                 blast.add<Particles>({.sprites = {disc},
                                       .colours = {palette::sun, palette::orange, rgb(0xFFF3C4)},
                                       .end_colour = rgb(0xFFD9EC),
@@ -84,26 +94,31 @@ void add_can(Object& level, const Parts& parts, Vec2 place, bool is_bomb) {
     Object& look = add_model(can, "Look", parts.sleeve, is_bomb ? parts.bomb_label : parts.label);
     look.add<MeshRenderer>(parts.tin, parts.metal, is_bomb ? rgb(0xFFCE6A) : rgb(0xEEF2FF));
     look.set_local_euler({0, decoration_rng().between(-14, 14), 0}).set_local_scale(0.01f);
-    scale_to(look, Vec3{1}, {.ease = Ease::OutBack, .delay = stagger * static_cast<float>(level.child_count())});
+    scale_to(look, Vec3{1},
+             {.ease = Ease::OutBack, .delay = stagger * static_cast<float>(level.child_count())});
 }
 
 MeshData shelf_mesh(float width, float height) {
     constexpr float roof = 11, pit = -5;
-    MeshData shelf = solids::rounded_box({width, shelf_thickness, shelf_depth}, 0.1f).move({0, -shelf_thickness / 2, 0}).paint(palette::sun);
+    MeshData shelf = solids::rounded_box({width, shelf_thickness, shelf_depth}, 0.1f)
+                         .move({0, -shelf_thickness / 2, 0})
+                         .paint(palette::sun);
     const int scallops = round_to_int(width / 0.42f);
     const float pitch = (width - 0.12f) / static_cast<float>(scallops);
     for (int i = 0; i < scallops; ++i) {
         shelf.append(solids::sphere(pitch / 2, 12)
                          .scale({1, 1.25f, 0.25f})
-                         .move({(static_cast<float>(2 * i + 1 - scallops)) * pitch / 2, -shelf_thickness, 0.08f - shelf_depth / 2})
+                         .move({(static_cast<float>(2 * i + 1 - scallops)) * pitch / 2, -shelf_thickness,
+                                0.08f - shelf_depth / 2})
                          .paint(i % 2 == 0 ? palette::coral : rgb(0xFFF6EA)));
     }
     const bool hangs = height > hanging_height;
     const std::vector<float> sides = hangs || width > 2 ? std::vector{-0.5f, 0.5f} : std::vector{0.0f};
     for (const float side : sides) {
         const float x = side * (width - (hangs ? 0.16f : 1.2f));
-        shelf.append(solids::tube({{x, -0.15f, 0}, {x, (hangs ? roof : pit) - height, 0}}, hangs ? 0.035f : 0.13f, 10)
-                         .paint(hangs ? rgb(0xFFE7B8) : palette::orange));
+        shelf.append(
+            solids::tube({{x, -0.15f, 0}, {x, (hangs ? roof : pit) - height, 0}}, hangs ? 0.035f : 0.13f, 10)
+                .paint(hangs ? rgb(0xFFE7B8) : palette::orange));
     }
     return shelf;
 }
@@ -143,7 +158,8 @@ std::vector<Template> level_templates(const MaterialPtr& label) {
     for (const Level& stacks : levels()) {
         templates.push_back({"Level", [parts, &stacks](Object& level) {
                                  MeshData shelves;
-                                 for (const Stack& stack : stacks) shelves.append(add_stack(level, parts, stack));
+                                 for (const Stack& stack : stacks)
+                                     shelves.append(add_stack(level, parts, stack));
                                  level.add<MeshRenderer>(make_mesh(std::move(shelves)), parts.paintwork);
                              }});
     }

@@ -18,7 +18,7 @@ Sound rocker_sound() {
 }
 
 Sound filament_sound() {
-    return synthesise({.seconds = 0.9f, .level = 0.22f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.9f, .level = 0.35f}, [](Wave& wave) {
         wave.strike({.at = 0.04f,
                      .hz = pentatonic(13),
                      .modes = modes::glass,
@@ -44,7 +44,7 @@ Sound lever_sound() {
 }
 
 Sound gas_sound() {
-    return synthesise({.seconds = 0.8f, .takes = 2, .level = 0.4f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.8f, .takes = 2, .level = 0.6f}, [](Wave& wave) {
         wave.hiss({.at = 0.04f,
                    .hz = 180,
                    .to_hz = 700,

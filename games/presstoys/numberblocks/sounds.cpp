@@ -3,7 +3,7 @@
 namespace games::numberblocks {
 
 Sound knock_sound() {
-    return synthesise({.seconds = 0.26f, .takes = 6, .level = 1.2f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.26f, .takes = 6, .level = 0.75f}, [](Wave& wave) {
         wave.strike({.hz = wave.vary(520, 0.12f), .modes = modes::wood, .decay = 0.11f, .brightness = 0.65f});
         wave.strike({.hz = wave.vary(150, 0.1f),
                      .modes = modes::wood,

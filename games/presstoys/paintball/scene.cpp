@@ -18,7 +18,8 @@ constexpr int spray_order = 1'000'000;
 enum Order { edge_order, paint_order, gloss_order };
 
 Template ball_template() {
-    return {"Ball", [mesh = make_mesh(solids::sphere(ball_radius, 40)), plain = materials::gloss()](Object& ball) {
+    return {"Ball",
+            [mesh = make_mesh(solids::sphere(ball_radius, 40)), plain = materials::gloss()](Object& ball) {
                 ball.add<Body>();
                 throwing::dress_ball(ball, ball_radius, mesh, plain);
                 ball.add<BallManager>();
@@ -30,16 +31,18 @@ void add_drip(Object& paint, const Sprite& sheet, Colour colour, float splash_si
     Random& random = decoration_rng();
     const float width = random.between(0.055f, 0.1f), length = splash_size * random.between(0.3f, 0.62f);
     Object& drip = paint.add_child("Drip", {random.between(-0.16f, 0.16f) * splash_size, 0, 0});
-    Object& run = add_sprite(drip, "Run",
-                             {.sprite = sheet.part(Rect::around({0.125f, 0.75f}, Vec2{0.004f})).with_pivot({0.5f, 1}),
-                              .size = {width, length},
-                              .order = paint_order,
-                              .colour = colour})
-                      .object();
+    Object& run =
+        add_sprite(drip, "Run",
+                   {.sprite = sheet.part(Rect::around({0.125f, 0.75f}, Vec2{0.004f})).with_pivot({0.5f, 1}),
+                    .size = {width, length},
+                    .order = paint_order,
+                    .colour = colour})
+            .object();
     const Sprite drop = load_sprite("paintball/drop");
     Object& bead = drip.add_child("Bead");
-    add_sprite(bead, "Paint",
-               {.sprite = drop.cell(0, 2), .size = Vec2{width * 3.6f}, .order = paint_order, .colour = colour});
+    add_sprite(
+        bead, "Paint",
+        {.sprite = drop.cell(0, 2), .size = Vec2{width * 3.6f}, .order = paint_order, .colour = colour});
     add_sprite(bead, "Gloss", {.sprite = drop.cell(1, 2), .size = Vec2{width * 3.6f}, .order = gloss_order});
     run.set_local_scale({1, 0.01f, 1});
     const TweenDef creep{.seconds = random.between(2, 4.5f), .ease = Ease::OutQuad};
@@ -48,24 +51,27 @@ void add_drip(Object& paint, const Sprite& sheet, Colour colour, float splash_si
 }
 
 Template splash_template(const Sprite& sheet, Colour colour) {
-    return {"Splash", [sheet, colour](Object& splash) {
-                Random& random = decoration_rng();
-                splash.add<SortingGroup>();
-                Object& paint = splash.add_child("Paint");
-                const float size = random.between(2.9f, 3.8f);
-                for (int drips = random.integer(2, 4); drips > 0; --drips) add_drip(paint, sheet, colour, size);
+    return {
+        "Splash", [sheet, colour](Object& splash) {
+            Random& random = decoration_rng();
+            splash.add<SortingGroup>();
+            Object& paint = splash.add_child("Paint");
+            const float size = random.between(2.9f, 3.8f);
+            for (int drips = random.integer(2, 4); drips > 0; --drips) add_drip(paint, sheet, colour, size);
 
-                const int shape = random.below(splash_shapes);
-                const Sprite outline = sheet.cell(shape, splash_shapes, 2),
-                             gloss = sheet.cell(shape + splash_shapes, splash_shapes, 2);
-                Object& blot = paint.add_child("Blot").set_local_euler({0, 0, random.between(-35, 35)});
-                add_sprite(blot, "Edge",
-                           {.sprite = outline, .size = Vec2{size}, .order = edge_order, .colour = colour.deeper(0.6f)},
-                           {0.02f, -0.035f, 0});
-                add_sprite(blot, "Body", {.sprite = outline, .size = Vec2{size}, .order = paint_order, .colour = colour});
-                add_sprite(blot, "Gloss", {.sprite = gloss, .size = Vec2{size}, .order = gloss_order});
-                scale_to(blot.set_local_scale(0.3f), Vec3{1}, {.seconds = 0.22f, .ease = Ease::OutExpo});
-            }};
+            const int shape = random.below(splash_shapes);
+            const Sprite outline = sheet.cell(shape, splash_shapes, 2),
+                         gloss = sheet.cell(shape + splash_shapes, splash_shapes, 2);
+            Object& blot = paint.add_child("Blot").set_local_euler({0, 0, random.between(-35, 35)});
+            add_sprite(
+                blot, "Edge",
+                {.sprite = outline, .size = Vec2{size}, .order = edge_order, .colour = colour.deeper(0.6f)},
+                {0.02f, -0.035f, 0});
+            add_sprite(blot, "Body",
+                       {.sprite = outline, .size = Vec2{size}, .order = paint_order, .colour = colour});
+            add_sprite(blot, "Gloss", {.sprite = gloss, .size = Vec2{size}, .order = gloss_order});
+            scale_to(blot.set_local_scale(0.3f), Vec3{1}, {.seconds = 0.22f, .ease = Ease::OutExpo});
+        }};
 }
 
 void add_effects(Object& root, ThrowballManager& manager) {

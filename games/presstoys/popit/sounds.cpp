@@ -3,7 +3,7 @@
 namespace games::popit {
 
 Sound pop_sound(float hz) {
-    return synthesise({.seconds = 0.2f, .takes = 6}, [hz](Wave& wave) {
+    return synthesise({.seconds = 0.2f, .takes = 6, .level = 0.7f}, [hz](Wave& wave) {
         const float pitch = wave.vary(hz, 0.1f);
         wave.tone({.hz = pitch * 2.6f,
                    .to_hz = pitch,

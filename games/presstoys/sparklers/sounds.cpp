@@ -3,14 +3,14 @@
 namespace games::sparklers {
 
 Sound match_sound() {
-    return synthesise({.seconds = 0.3f, .takes = 3, .level = 0.45f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.3f, .takes = 3, .level = 0.63f}, [](Wave& wave) {
         wave.grains({.seconds = 0.07f, .count = 30, .low_hz = 1800, .high_hz = 6000, .decay = 0.006f});
         wave.hiss({.at = 0.03f, .hz = 2600, .to_hz = 900, .gain = 0.5f, .attack = 0.03f, .decay = 0.22f});
     });
 }
 
 Sound crackle_sound() {
-    return synthesise({.seconds = 2, .takes = 2, .loops = true, .level = 0.5f}, [](Wave& wave) {
+    return synthesise({.seconds = 2, .takes = 2, .loops = true, .level = 0.7f}, [](Wave& wave) {
         wave.steady_hiss({.hz = 5200, .gain = 0.1f});
         wave.grains({.seconds = 2,
                      .count = 520,

@@ -1,0 +1,271 @@
+#include "games/boardpuzzles/pairpile/scene.hpp"
+
+#include "games/boardpuzzles/pairpile/match_manager.hpp"
+#include "games/boardpuzzles/pairpile/sounds.hpp"
+#include "games/boardpuzzles/pairpile/toys.hpp"
+#include "games/common/hud.hpp"
+#include "games/common/view.hpp"
+
+namespace games::pairpile {
+namespace {
+
+constexpr float slot_z = -11, slot_x = 1.7f, slot_height = 1, tray_top = 0.3f, well_radius = 1;
+constexpr float flight_speed = 15;
+const Vec2 heap_half{3.6f, 8.0f};
+constexpr float heap_middle_z = -0.4f, heap_drop_z = -2.2f;
+/// The kinds in each pile, by their place in `toys()`.
+const std::vector<std::vector<int>> piles{
+    {0, 1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14, 0}, {6, 14, 7, 5, 1, 11, 8, 3}};
+
+struct Kind {
+    std::string name;
+    MeshPtr mesh;
+    shape::Hull hull;
+};
+
+/// Sounds a knock, as loud as it was hard.
+class Knock : public Behaviour {
+public:
+    explicit Knock(Sound knock) : knock_(std::move(knock)) {}
+
+    void on_contact(const Contact& contact) override {
+        const float force =
+            fraction_between(1.5f, 10, std::abs(glm::dot(contact.relative_velocity, contact.normal)));
+        if (force > 0) audio().play(knock_, 0.6f * std::sqrt(force));
+    }
+
+private:
+    Sound knock_;
+};
+
+/// Where the post of a slot is in the way of a finger, the press goes to the piece in the slot.
+class SlotPress : public Behaviour {
+public:
+    SlotPress(D3MatchingGameManager& manager, bool is_slot_one)
+        : manager_(manager), is_slot_one_(is_slot_one) {}
+
+    void on_press() override {
+        const Ref<Object>& held = is_slot_one_ ? manager_->One : manager_->Two;
+        pressed_ = held ? held->try_get<MoveController>() : nullptr;
+        if (pressed_) pressed_->on_press();
+    }
+    void on_hold() override {
+        if (pressed_) pressed_->on_hold();
+    }
+    void on_release() override {
+        if (pressed_) pressed_->on_release();
+        pressed_ = nullptr;
+    }
+
+private:
+    Ref<D3MatchingGameManager> manager_;
+    bool is_slot_one_;
+    Ref<MoveController> pressed_;
+};
+
+void add_piece(Object& pile, const Kind& kind, int copy, const MaterialPtr& vinyl, Vec3 place,
+               const Sound& knock) {
+    Object& piece = pile.add_child(fmt::format("{}{}", kind.name, copy), place);
+    piece.tag = kind.name;
+    piece.set_local_rotation(rng().rotation());
+    piece.add<Body>({.mass = 1, .angular_drag = 0.4f});
+    piece.add<Collider>({.shape = kind.hull, .friction = 0.55f, .bounce = 0.2f});
+    auto& mover = piece.add<MoveController>();
+    mover.moveSpeed = flight_speed;
+    piece.add<ContactShadow>(1.05f, Plane{axis::up, {}});
+    piece.add<Knock>(knock);
+    add_model(piece, "Look", kind.mesh, vinyl);
+}
+
+Template pile_template(int number, const std::vector<Kind>& kinds, const MaterialPtr& vinyl,
+                       const Sound& knock) {
+    return {fmt::format("Pile{}", number), [number, kinds, vinyl, knock](Object& pile) {
+                pile.add<AudioSource>({.sound = pour_sound(), .plays_on_enable = true});
+                // Dropped in layers from above the tray, so that they tumble into a heap.
+                std::vector<Vec3> places;
+                for (int layer = 0; layer < 4; ++layer) {
+                    for (int spot = 0; spot < 4; ++spot) {
+                        const float x = (static_cast<float>(spot) - 1.5f) * 1.2f + rng().between(-0.3f, 0.3f);
+                        const float z = heap_drop_z + (static_cast<float>(layer) - 1.5f) * 1.7f +
+                                        rng().between(-0.4f, 0.4f);
+                        places.push_back({x, 1.5f + static_cast<float>((spot + layer) % 4) * 1.5f, z});
+                    }
+                }
+                rng().shuffle(places);
+                std::size_t next = 0;
+                for (const int index : piles.at(static_cast<std::size_t>(number))) {
+                    for (const int copy : {1, 2})
+                        add_piece(pile, kinds.at(static_cast<std::size_t>(index)), copy, vinyl,
+                                  places.at(next++), knock);
+                }
+            }};
+}
+
+/// The kind, large, for a moment where the pair vanished.
+Template show_template(const Kind& kind, const MaterialPtr& vinyl) {
+    return {kind.name, [kind, vinyl](Object& show) {
+                show.tag = kind.name;
+                Object& look = add_model(show, "Look", kind.mesh, vinyl);
+                look.add<Animator>(
+                    Clip(0.5f)
+                        .scale(look, {{0, Vec3{0.6f}},
+                                      {0.18f, Vec3{1.9f}, Ease::OutBack},
+                                      {0.5f, Vec3{0.2f}, Ease::InBack}})
+                        .rotation(look, {{0, {-45, 0, 0}}, {0.5f, {-45, 240, 0}, Ease::OutCubic}}));
+                ParticlesDef sparkle = twinkles(0.5f);
+                sparkle.burst = 24;
+                show.add_child("Twinkles").add<Particles>(sparkle);
+            }};
+}
+
+Template burst_template() {
+    return {"Burst", [](Object& burst) {
+                burst.add<particledie>();
+                burst.add<Particles>({.sprites = {sprites::sparkle(), sprites::disc()},
+                                      .colours = {std::begin(palette::rainbow), std::end(palette::rainbow)},
+                                      .burst = 70,
+                                      .life = {0.12f, 0.2f},
+                                      .size = {0.15f, 0.4f},
+                                      .speed = {8, 22},
+                                      .drag = 3,
+                                      .end_size = 0.4f,
+                                      .order = 50});
+                SpriteRenderer& flash = add_sprite(
+                    burst, "Flash",
+                    {.sprite = sprites::glow(), .size = Vec2{4}, .colour = palette::white, .additive = true});
+                flash.object().add<Animator>(
+                    Clip(0.2f)
+                        .scale(flash.object(), {{0, Vec3{0.3f}}, {0.2f, Vec3{1.4f}, Ease::OutCubic}})
+                        .colour(flash, flash.colour, {{0, palette::white}, {0.2f, palette::clear}}));
+            }};
+}
+
+Animator& add_marker(Object& target, const std::string& parameter, float pulse) {
+    return target.add<Animator>()
+        .add_state("Rest", Clip().scale(target, {{0, Vec3{1}}}))
+        .add_state("Pulse", Clip(0.35f).scale(target, {{0, Vec3{1}},
+                                                       {0.15f, Vec3{pulse}, Ease::OutQuad},
+                                                       {0.35f, Vec3{1}, Ease::OutBack}}))
+        .add_transition({.from = "Rest", .to = "Pulse", .conditions = {when::is_true(parameter)}})
+        .add_transition({.from = "Pulse", .to = "Rest", .conditions = {when::is_false(parameter)}});
+}
+
+void add_table(Object& root) {
+    add_model(root, "Table", solids::ground({40, 60}).map_box(6),
+              materials::satin(rgb(0xF0C090), textures::wood()), {0, -0.02f, -4});
+    root.add_child("TableTop", {0, -0.5f, -4}).add<Collider>({.shape = shape::Box{{40, 1, 60}}});
+
+    // The tray that holds the heap; its rims stop a piece in flight.
+    const MaterialPtr felt = materials::matte(rgb(0x7FD8C4), textures::felt());
+    add_model(root, "Felt",
+              solids::rounded_box({2 * heap_half.x + 0.7f, 0.1f, 2 * heap_half.y + 0.7f}, 0.05f).map_box(4),
+              felt, {0, 0.0f, heap_middle_z});
+    const MaterialPtr rim = materials::gloss(palette::violet.lighter(0.15f));
+    struct Rim {
+        Vec3 centre, size;
+    };
+    const float far = heap_middle_z + heap_half.y, near = heap_middle_z - heap_half.y;
+    for (const Rim& side :
+         {Rim{{-heap_half.x - 0.2f, 0.5f, heap_middle_z}, {0.4f, 1, 2 * heap_half.y + 0.8f}},
+          Rim{{heap_half.x + 0.2f, 0.5f, heap_middle_z}, {0.4f, 1, 2 * heap_half.y + 0.8f}},
+          Rim{{0, 0.5f, far + 0.2f}, {2 * heap_half.x + 0.8f, 1, 0.4f}},
+          Rim{{0, 0.35f, near - 0.2f}, {2 * heap_half.x + 0.8f, 0.7f, 0.4f}}}) {
+        Object& wall = add_model(root, "Rim", solids::rounded_box(side.size, 0.18f), rim, side.centre);
+        wall.tag = "wall";
+        wall.add<Collider>({.shape = shape::Box{side.size}, .friction = 0.4f});
+    }
+}
+
+void add_slots(Object& root, D3MatchingGameManager& manager) {
+    const MaterialPtr wood = materials::satin(rgb(0xE8A868), textures::wood());
+    std::vector<Outline> wells;
+    for (const float side : {-1.0f, 1.0f})
+        wells.push_back(transformed(circle_outline(well_radius), {1, 1}, {side * slot_x, 0}));
+    add_model(root, "SlotTray",
+              solids::extrude(rounded_outline({7.6f, 2.8f}, 1.1f),
+                              {.depth = tray_top, .bevel = 0.1f, .holes = wells})
+                  .turn(Vec3{90, 0, 0})
+                  .map_box(3),
+              wood, {0, tray_top / 2, slot_z});
+    root.add_child("SlotTrayBase", {0, tray_top / 2, slot_z})
+        .add<Collider>({.shape = shape::Box{{7.6f, tray_top, 2.8f}}});
+    const MaterialPtr velvet = materials::silicone(palette::coral.lighter(0.3f));
+    for (const float side : {-1.0f, 1.0f})
+        add_model(root, "Well", solids::cylinder(well_radius + 0.02f, 0.06f), velvet,
+                  {side * slot_x, 0.03f, slot_z});
+
+    const auto add_slot = [&](const char* name, const char* tag, float side) -> Object& {
+        Object& slot = root.add_child(name, {side * slot_x, slot_height, slot_z});
+        // A thin post up the middle of the slot: every piece that sits there wraps round it, and
+        // none on its way to the other slot brushes it.
+        Object& volume = slot.add_child("Volume");
+        volume.tag = tag;
+        volume.add<Collider>({.shape = shape::Box{{0.3f, 2, 0.3f}}, .is_trigger = true});
+        volume.add<SlotPress>(manager, tag == std::string_view("firstposition"));
+        return slot;
+    };
+    manager.firstpos = add_slot("SlotOne", "firstposition", -1);
+    manager.secpos = add_slot("SlotTwo", "secondposition", 1);
+    manager.finalpos = root.add_child("FinalPosition", {0, 1.6f, slot_z});
+    manager.effectpos = manager.finalpos;
+    manager.newone = root.add_child("NewOne");
+    manager.newtwo = root.add_child("NewTwo");
+    manager.anim2 = add_marker(*root.find("SlotTray"), "sizedec2", 1.05f);
+}
+
+void add_return_points(Object& root) {
+    Object& points = root.add_child("points");
+    // Round the edge of the heap, so that what comes back drops beside it.
+    for (const Vec3 at : {Vec3{-2, 4.5f, -4}, Vec3{2, 4.5f, -4}, Vec3{0, 4.5f, 0}, Vec3{-2, 4.5f, 3},
+                          Vec3{2, 4.5f, 3}, Vec3{0, 4.5f, 5.5f}})
+        points.add_child("Point", at + Vec3{0, 0, heap_middle_z});
+}
+
+void add_sounds(Object& root, D3MatchingGameManager& manager) {
+    manager.sound = root.add<AudioSource>({.sound = match_sound()});
+    const Sound whoosh = whoosh_sound(), boing = boing_sound();
+    manager.piled.subscribe([&manager, whoosh, boing] {
+        for (MoveController* piece : manager.obj->find_below<MoveController>()) {
+            piece->flew.subscribe([whoosh] { audio().play(whoosh); });
+            piece->sent_back.subscribe([boing] { audio().play(boing); });
+        }
+    });
+}
+
+}  // namespace
+
+void build(Object& root) {
+    add_camera(root, {.target = {0, 0, -3},
+                      .pitch = 58,
+                      .distance = 40,
+                      .keeps_in_view = {8.6f, 17.5f},
+                      .backdrop_top = rgb(0xFFE8D0),
+                      .backdrop_bottom = rgb(0xFFD0C8)});
+    add_light(root, {.towards = {-0.45f, 0.85f, 0.3f}, .reach = 22}, {0, 0, -3});
+    add_table(root);
+
+    auto& manager = root.add<D3MatchingGameManager>();
+    manager.parent = root;
+    add_slots(root, manager);
+    add_return_points(root);
+
+    const MaterialPtr vinyl = make_material({.roughness = 0.26f, .softness = 0.35f});
+    std::vector<Kind> kinds;
+    for (Toy& toy : toys()) {
+        shape::Hull hull = shape::Hull::of(toy.model);
+        kinds.push_back({toy.kind, make_mesh(std::move(toy.model)), std::move(hull)});
+    }
+    const Sound knock = knock_sound();
+    for (int pile = 0; pile < std::ssize(piles); ++pile)
+        manager.objects.push_back(pile_template(pile, kinds, vinyl, knock));
+    for (const Kind& kind : kinds) manager.objsarray.push_back(show_template(kind, vinyl));
+    manager.effects = burst_template();
+    add_sounds(root, manager);
+
+    Object& hud = add_hud(root);
+    manager.scoretxt = add_counter(hud, "Score", emoji("⭐"));
+    manager.anim1 = add_marker(*root.find("ScorePill"), "sizedec", 1.2f);
+    add_hint(hud, {.caption = "Tap two toys of a kind", .at = {0.5f, 0.55f}});
+}
+
+}  // namespace games::pairpile

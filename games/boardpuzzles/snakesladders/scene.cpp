@@ -1,0 +1,288 @@
+#include "games/boardpuzzles/snakesladders/scene.hpp"
+
+#include "games/boardpuzzles/snakesladders/game_manager.hpp"
+#include "games/boardpuzzles/snakesladders/jumps.hpp"
+#include "games/boardpuzzles/snakesladders/sounds.hpp"
+#include "games/boardpuzzles/snakesladders/token_look.hpp"
+#include "games/common/hud.hpp"
+#include "games/common/view.hpp"
+
+namespace games::snakesladders {
+namespace {
+
+constexpr float cell = 0.92f;
+/// The board's picture: ten squares of 96 pixels inside a frame of 28.
+constexpr float board_side = (10 * 96 + 2 * 28) / 96.0f * cell;
+/// In screen pixels: the hub's bar and the players above the board, the dice below it.
+constexpr float room_above = 360, room_below = 330;
+constexpr float walk_speed = 4.2f, hop_height = 0.26f;
+enum Order {
+    mat_order = 1,
+    ladder_order,
+    snake_order,
+    spot_order,
+    head_order,
+    face_order,
+    shadow_order,
+    token_order
+};
+
+struct Side {
+    const char* name;
+    const char* pawn;
+    /// Where it stands on a square it shares, from the square's centre.
+    Vec2 offset;
+};
+constexpr Side player{"Player", "pawncoral", {-0.19f, -0.1f}},
+    computer{"Computer", "pawnsky", {0.19f, 0.08f}};
+
+float scene_width() {
+    return std::max(10.4f, board_side * screen().width() / (screen().height() - room_above - room_below));
+}
+
+/// The centre of a square, 1 to 100, from the bottom left, the rows running to and fro.
+Vec3 square_centre(int square) {
+    const int row = (square - 1) / 10;
+    const int column = row % 2 == 0 ? (square - 1) % 10 : 9 - (square - 1) % 10;
+    return {(static_cast<float>(column) - 4.5f) * cell, (static_cast<float>(row) - 4.5f) * cell, 0};
+}
+const Vec3 start_spot{-4.3f * cell, -5.8f * cell, 0};
+
+Vec3 waypoint_at(int index) {
+    return index == 0 ? start_spot : square_centre(index);
+}
+
+std::vector<Ref<Object>> add_waypoints(Object& board, const Side& side) {
+    Object& list = board.add_child(fmt::format("{}Waypoints", side.name));
+    std::vector<Ref<Object>> waypoints;
+    for (int index = 0; index <= last_square; ++index)
+        waypoints.emplace_back(
+            list.add_child(fmt::format("W{}", index), waypoint_at(index) + Vec3{side.offset, 0}));
+    return waypoints;
+}
+
+void add_ladder(Object& board, const Jump& jump, const TexturePtr& wood) {
+    constexpr float width = 0.62f, rung_pitch = width / 2;
+    const Vec3 foot = square_centre(jump.from), top = square_centre(jump.to);
+    const float length = glm::length(top - foot) + 0.35f;
+    Object& ladder = add_sprite(board, "Ladder",
+                                {.sprite = Sprite{wood, Rect{{0, 0}, {1, length / rung_pitch}}},
+                                 .size = {width, length},
+                                 .order = ladder_order},
+                                (foot + top) / 2.0f)
+                         .object();
+    ladder.set_local_euler({0, 0, angle_of(Vec2(top - foot)) - 90});
+}
+
+/// A snake's back, from its head to the tip of its tail, in gentle waves.
+std::vector<Vec3> snake_path(const Jump& jump) {
+    const Vec3 head = square_centre(jump.from), tail = square_centre(jump.to);
+    const Vec3 along = tail - head;
+    const Vec3 across = glm::normalize(Vec3{-along.y, along.x, 0});
+    const float length = glm::length(along);
+    const float waves = std::max(1.0f, std::round(length / 2.6f));
+    std::vector<Vec3> points;
+    const int count = static_cast<int>(length * 8);
+    for (int i = 0; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        const float sway = 0.42f * std::sin(tau * waves * t) * std::sin(pi * std::min(1.0f, t * 1.4f));
+        points.push_back(head + along * t + across * sway);
+    }
+    return points;
+}
+
+void add_snake(Object& board, const Jump& jump, Colour colour, const Sprite& head_shape, const Sprite& face) {
+    const std::vector<Vec3> path = snake_path(jump);
+    Object& snake = board.add_child("Snake");
+    const auto add_band = [&](const char* name, float width, float end_width, Colour from, Colour to,
+                              Vec3 shift) {
+        auto& band = snake.add_child(name).add<Ribbon>(
+            {.width = width, .end_width = end_width, .colour = from, .end_colour = to, .order = snake_order});
+        for (const Vec3 point : path) band.points.push_back(point + shift);
+    };
+    add_band("Outline", 0.5f, 0.13f, colour.deeper(0.35f), colour.deeper(0.25f), {});
+    add_band("Back", 0.4f, 0.07f, colour, colour.lighter(0.2f), {});
+    add_band("Shine", 0.09f, 0.02f, colour.lighter(0.55f), colour.lighter(0.3f), {-0.05f, 0.06f, 0});
+
+    // Spots down its back, shrinking with it.
+    const std::size_t step = 4;
+    for (std::size_t i = step; i + 2 < path.size(); i += step) {
+        const float t = static_cast<float>(i) / static_cast<float>(path.size());
+        add_sprite(snake, "Spot",
+                   {.sprite = sprites::disc(),
+                    .size = Vec2{0.17f * (1 - 0.75f * t)},
+                    .order = spot_order,
+                    .colour = (i / step) % 2 ? palette::sun.lighter(0.3f) : colour.deeper(0.2f)},
+                   path[i]);
+    }
+
+    const Vec3 facing = path.front() - path[3];
+    Object& head =
+        add_sprite(snake, "Head",
+                   {.sprite = head_shape, .size = Vec2{0.62f}, .order = head_order, .colour = colour},
+                   path.front() + glm::normalize(facing) * 0.08f)
+            .object()
+            .set_local_euler({0, 0, angle_of(Vec2(facing)) - 90});
+    add_sprite(head, "Face", {.sprite = face, .size = Vec2{0.62f}, .order = face_order});
+}
+
+void add_board(Object& root, std::map<int, std::vector<Vec3>>& rides) {
+    Object& board = root.add_child("Board");
+    add_sprite(board, "Shadow",
+               {.sprite = sprites::rounded_shadow(),
+                .size = Vec2{board_side + 0.6f},
+                .colour = rgb(0x1C4E66, 0.5f),
+                .border = 0.6f},
+               {0.06f, -0.16f, 0});
+    add_sprite(board, "Squares",
+               {.sprite = load_sprite("snakesladders/board"), .size = Vec2{board_side}, .order = mat_order});
+    Object& mat = add_sprite(board, "StartMat",
+                             {.sprite = sprites::rounded(),
+                              .size = {2.1f, 0.8f},
+                              .order = mat_order,
+                              .colour = palette::white.with_alpha(0.9f),
+                              .border = 0.3f},
+                             start_spot + Vec3{0.55f, -0.05f, 0})
+                      .object();
+    mat.add_child("Words", {0.45f, 0, 0})
+        .add<Text>("Start", TextStyle{.size = 0.26f, .colour = palette::ink})
+        .order = mat_order;
+
+    const TexturePtr wood = load_texture("snakesladders/ladder", {.repeats = true});
+    const Sprite head = load_sprite("snakesladders/snakehead"), face = load_sprite("snakesladders/snakeface");
+    const std::array snake_colours{palette::mint, palette::violet, palette::orange, palette::sky,
+                                   palette::coral};
+    std::size_t snakes = 0;
+    for (const Jump& jump : jumps) {
+        if (jump.is_ladder()) {
+            add_ladder(board, jump, wood);
+            rides[jump.from] = {square_centre(jump.from), square_centre(jump.to)};
+        } else {
+            add_snake(board, jump, snake_colours.at(snakes++), head, face);
+            rides[jump.from] = snake_path(jump);
+        }
+    }
+}
+
+Follow_The_Path& add_token(Object& root, const Side& side, std::vector<Ref<Object>> waypoints) {
+    Object& token = root.add_child(side.name);
+    auto& walker = token.add<Follow_The_Path>();
+    walker.way_Points = std::move(waypoints);
+    walker.move_Speed = walk_speed;
+    Object& shadow = add_sprite(token, "Shadow",
+                                {.sprite = sprites::glow(),
+                                 .size = {0.75f, 0.32f},
+                                 .order = shadow_order,
+                                 .colour = rgb(0x2A1850, 0.55f)})
+                         .object();
+    Object& art =
+        add_sprite(
+            token, "Pawn",
+            {.sprite = load_sprite(fmt::format("snakesladders/{}", side.pawn)).with_pivot({0.5f, 0.1f}),
+             .size = {0, 1.0f},
+             .order = token_order})
+            .object();
+    token.add<TokenLook>(walker, art, shadow, hop_height);
+    return walker;
+}
+
+void wire_tokens(gameManager& manager, const std::map<int, std::vector<Vec3>>& rides) {
+    const Sound step = step_sound(), climb = climb_sound(), slide = slide_sound();
+    for (Follow_The_Path* walker : {manager.first_Player.get(), manager.second_Player.get()}) {
+        walker->reached.subscribe([step](int index) {
+            if (index > 0) audio().play(step, 1, 1 + 0.004f * static_cast<float>(index));
+        });
+    }
+    manager.jumped.subscribe([&manager, rides, climb, slide](int side, int from, int to) {
+        const Follow_The_Path& walker = side == 1 ? *manager.first_Player : *manager.second_Player;
+        const Vec3 offset = walker.way_Points[to]->position() - square_centre(to);
+        std::vector<Vec3> path = rides.at(from);
+        for (Vec3& point : path) point += offset;
+        walker.object().get<TokenLook>().ride(std::move(path));
+        audio().play(to > from ? climb : slide);
+    });
+}
+
+Object& add_player_card(Object& hud, const Side& side, const char* caption, Vec2 at) {
+    Object& card = kit::add_card(hud, fmt::format("{}Card", side.name), {.at = at, .size = {400, 140}},
+                                 palette::white, 70);
+    add_image(card, "Pawn", {.anchor = anchor::left, .at = {70, 4}, .size = {84, 105}},
+              {.sprite = load_sprite(fmt::format("snakesladders/{}", side.pawn))});
+    add_text(card, "Name", {.at = {40, 0}}, caption, {.size = 50, .colour = palette::ink});
+    return card;
+}
+
+/// Lights up the card of the side whose turn it is.
+Object& add_turn_glow(Object& card, Colour colour, const char* words) {
+    Object& glow = add_image(card, "Glow", {.size = {460, 200}},
+                             {.sprite = sprites::rounded_shadow(), .colour = colour, .border = 80})
+                       .object();
+    glow.set_sibling_index(0);
+    Object& badge = kit::add_card(glow, "Badge", {.anchor = anchor::bottom, .at = {0, 20}, .size = {250, 62}},
+                                  colour, 31);
+    add_text(badge, "Words", {}, words, {.size = 34, .colour = palette::white});
+    glow.add<Animator>(Clip::looping(1.4f).scale(glow, {{0, Vec3{1}}, {0.7f, Vec3{1.04f}}, {1.4f, Vec3{1}}}));
+    return glow;
+}
+
+Object& add_dice(Object& root, Object& hud, float below_centre) {
+    auto& dice = root.add<number_square>();
+    Object& faces = root.add_child("DiceFaces");
+    faces.set_active(false);
+    for (int pips = 1; pips <= 6; ++pips)
+        dice.dice_Sides.emplace_back(
+            add_sprite(faces, fmt::format("Face{}", pips),
+                       {.sprite = load_sprite(fmt::format("snakesladders/dice{}", pips))}));
+
+    Object& holder = add_rect(hud, "DiceHolder", {.at = {0, -below_centre}, .size = Vec2{250}});
+    add_image(holder, "Shadow", {.at = {6, -14}, .size = Vec2{270}},
+              {.sprite = sprites::glow(), .colour = rgb(0x14506A, 0.45f)});
+    dice.image = add_image(holder, "Dice", Layout::fill(), {.sprite = dice.dice_Sides[5]->sprite});
+    dice.rattle = holder.add<AudioSource>({.sound = rattle_sound()});
+    Button& button = kit::make_button(dice.image->object(), action(dice, &number_square::rolldice));
+    button.disabled_opacity = 1;
+    dice.thrown.subscribe([&holder](int, int) { punch_scale(holder, Vec3{0.12f}, 0.35f); });
+    return holder;
+}
+
+void add_win_dialog(Object& root, gameManager& manager) {
+    Object& dialog = add_canvas(root, "WinDialog");
+    const auto add_message = [&](const char* name, const char* words, Colour colour) -> Object& {
+        Object& card = kit::add_card(dialog, name, {.size = {700, 260}}, palette::white, 70);
+        add_text(card, "Words", {}, words, {.size = 86, .colour = colour});
+        kit::pop_in_when_shown(card, 0.4f);
+        return card;
+    };
+    add_confetti(add_message("YouWin", "You win!", palette::coral)).set_active(true);
+    add_message("IWin", "I win!", palette::sky)
+        .add<AudioSource>({.sound = lose_sound(), .plays_on_enable = true});
+    manager.win_Dialog = dialog;
+}
+
+}  // namespace
+
+void build(Object& root) {
+    const float width = scene_width();
+    add_camera(root, {.orthographic = true}).object().add<snake_and_Ladder_camera>().sceneWidth = width;
+    add_backdrop(root, load_sprite("snakesladders/table"));
+
+    std::map<int, std::vector<Vec3>> rides;
+    add_board(root, rides);
+    Object& board = *root.find("Board");
+    auto& manager = root.add<gameManager>();
+    manager.first_Player = add_token(root, player, add_waypoints(board, player));
+    manager.second_Player = add_token(root, computer, add_waypoints(board, computer));
+    wire_tokens(manager, rides);
+
+    Object& hud = add_hud(root);
+    const float half_board = board_side / 2 / width * screen().width();
+    Object& you = add_player_card(hud, player, "You", {-250, half_board + 110});
+    Object& me = add_player_card(hud, computer, "Me", {250, half_board + 110});
+    manager.p2_Handle = add_turn_glow(you, palette::coral, "Your turn");
+    manager.p1_Handle = add_turn_glow(me, palette::sky, "Thinking");
+    Object& dice = add_dice(root, hud, half_board + 175);
+    manager.dicethrowbtn = dice.find("Dice")->get<Button>();
+    add_win_dialog(root, manager);
+}
+
+}  // namespace games::snakesladders

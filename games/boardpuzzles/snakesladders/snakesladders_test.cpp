@@ -1,0 +1,102 @@
+#include "games/boardpuzzles/snakesladders/game_manager.hpp"
+#include "games/boardpuzzles/snakesladders/jumps.hpp"
+#include "tests/support/app_test.hpp"
+
+namespace games::snakesladders {
+namespace {
+
+class SnakesAndLadders : public support::AppTest {
+protected:
+    gameManager& open() {
+        app->open(44);
+        app->run_frame();
+        return *gameManager::instance;
+    }
+    static number_square& dice() { return *number_square::instance; }
+
+    /// Puts the player's token on `start` and walks a throw of `pips` from there.
+    void walk(gameManager& game, int start, int pips) {
+        dice().stop_routines();  // the computer may have begun a throw
+        game.second_Player->move_Permit_Granted = false;
+        Follow_The_Path& token = *game.first_Player;
+        token.stand_on(start);
+        token.waypoint_Index = start + 1;
+        game.first_player_Start_Waypoint = start;
+        dice().player_Throw = 1;
+        dice().allow_Dice_Roll = false;
+        game.dice_Number_Acheived = pips;
+        game.change_Player_Position(1);
+        ASSERT_TRUE(app->wait_until([] { return dice().allow_Dice_Roll; }, 10));
+    }
+};
+
+TEST_F(SnakesAndLadders, AWalkEndsWhereTheThrowAndTheBoardSay) {
+    struct Case {
+        int start, pips, end;
+    };
+    for (const auto [start, pips, end] :
+         {Case{0, 3, 3}, Case{0, 4, 24}, Case{93, 4, 7}, Case{22, 4, 8}, Case{24, 3, 27}, Case{60, 5, 65},
+          Case{64, 6, 91}, Case{98, 3, 98}, Case{95, 6, 95}}) {
+        gameManager& game = open();
+        walk(game, start, pips);
+        const Follow_The_Path& token = *game.first_Player;
+        EXPECT_EQ(game.first_player_Start_Waypoint, end) << start << " + " << pips;
+        EXPECT_EQ(token.waypoint_Index, end + 1) << start << " + " << pips;
+        EXPECT_LT(glm::distance(token.object().position(), token.way_Points[end]->position()), 1e-4f);
+        EXPECT_EQ(token.object().position().z, 0);
+        EXPECT_FALSE(token.move_Permit_Granted);
+        EXPECT_FALSE(game.game_Over);
+    }
+}
+
+TEST_F(SnakesAndLadders, TheNextThrowCountsFromTheFootOfTheJump) {
+    gameManager& game = open();
+    walk(game, 0, 4);
+    walk(game, game.first_player_Start_Waypoint, 2);
+    EXPECT_EQ(game.first_player_Start_Waypoint, 26 - 18);
+}
+
+TEST_F(SnakesAndLadders, TheLastSquareWinsAndTheGameStartsAgainThreeSecondsLater) {
+    gameManager& game = open();
+    walk(game, 98, 2);
+    app->run_frame();
+    EXPECT_TRUE(game.game_Over);
+    EXPECT_TRUE(game.win_Dialog->is_active());
+    EXPECT_TRUE(game.win_Dialog->child(0).is_active());
+    EXPECT_FALSE(game.win_Dialog->child(1).is_active());
+    EXPECT_EQ(game.win_Dialog->get<Canvas>().order, 100);
+
+    dice().player_Throw = 2;  // the computer's turn comes up, but nobody may throw
+    app->wait(2.8f);
+    EXPECT_TRUE(dice().allow_Dice_Roll);
+    EXPECT_EQ(game.second_player_Start_Waypoint, 0);
+    app->wait(0.4f);
+    EXPECT_FALSE(game.game_Over);
+    EXPECT_FALSE(game.win_Dialog->is_active());
+    EXPECT_EQ(game.first_player_Start_Waypoint, 0);
+    EXPECT_EQ(game.first_Player->object().position(), game.first_Player->way_Points[0]->position());
+}
+
+TEST_F(SnakesAndLadders, ASixKeepsTheTurnAndEveryOtherThrowPassesIt) {
+    gameManager& game = open();
+    std::vector<std::pair<int, int>> throws;
+    dice().thrown.subscribe([&](int side, int pips) { throws.emplace_back(side, pips); });
+    int winner = 0;
+    game.won.subscribe([&](int side) { winner = side; });
+    for (int frame = 0; frame < 60 * 60 * 10 && winner == 0; ++frame) {
+        if (game.dicethrowbtn->interactable) dice().rolldice();
+        app->run_frame();
+        ASSERT_TRUE(!game.dicethrowbtn->interactable || dice().player_Throw == 1);
+    }
+    ASSERT_NE(winner, 0);
+    ASSERT_GT(throws.size(), 10u);
+    for (std::size_t i = 1; i < throws.size(); ++i) {
+        const auto [side, pips] = throws[i - 1];
+        EXPECT_EQ(throws[i].first == side, pips == 6) << "throw " << i;
+    }
+    EXPECT_EQ(winner == 1 ? game.first_player_Start_Waypoint : game.second_player_Start_Waypoint,
+              last_square);
+}
+
+}  // namespace
+}  // namespace games::snakesladders

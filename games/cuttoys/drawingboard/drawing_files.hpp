@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/files.hpp"
+
+namespace games::drawingboard {
+
+/// One saved drawing in the index.
+struct InputEntry {
+    InputEntry(std::string name, int no) : DrawingName(std::move(name)), DrawingNumber(no) {}
+
+    /// The PNG file's name, without a folder.
+    std::string DrawingName;
+    /// The counter "dno" when it was saved.
+    int DrawingNumber = 0;
+
+    bool operator==(const InputEntry&) const = default;
+};
+
+/// A name that stays inside the data folder: no folder part, nothing hidden.
+bool is_bare_file_name(std::string_view name);
+
+/// The index as text: {"Items":[{"DrawingName":..,"DrawingNumber":..},..]}.
+struct JsonHelper {
+    static std::string ToJson(const std::vector<InputEntry>& entries);
+    /// Empty when the text is not such an index. Entries that are not bare file names are left out.
+    static std::optional<std::vector<InputEntry>> FromJson(std::string_view json);
+};
+
+/// Files of the app's data folder.
+struct FileHandler {
+    static engine::Path GetPath(const std::string& filename);
+    /// Replaces the file whole, or leaves it as it was and returns false.
+    [[nodiscard]] static bool WriteFile(const engine::Path& path, std::string_view content);
+    /// Empty for a missing file.
+    static std::string ReadFile(const engine::Path& path);
+    [[nodiscard]] static bool SaveToJSON(const std::vector<InputEntry>& toSave, const std::string& filename);
+    /// A missing file, an empty one and "{}" give no entries. An index that cannot be read is set
+    /// aside, and the drawings beside it are listed again, so none is lost.
+    static std::vector<InputEntry> ReadListFromJSON(const std::string& filename);
+};
+
+/// The saved drawings in the data folder, oldest first.
+std::vector<std::string> find_drawing_files();
+
+}  // namespace games::drawingboard

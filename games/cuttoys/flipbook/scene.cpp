@@ -1,0 +1,157 @@
+#include "games/cuttoys/flipbook/scene.hpp"
+
+#include "games/common/hud.hpp"
+#include "games/common/view.hpp"
+#include "games/cuttoys/flipbook/book_manager.hpp"
+#include "games/cuttoys/flipbook/sounds.hpp"
+
+namespace games::flipbook {
+namespace {
+
+const Vec2 book_size{1000, 700};
+constexpr float page_width = (1000 - 1) / 2.0f;
+/// The hard cover stands out this far round the pages.
+constexpr float cover_margin = 18;
+constexpr int rustle_kinds = 3;
+
+Sprite art(const char* name) {
+    return load_sprite(fmt::format("flipbook/{}", name));
+}
+
+/// Darkens the uncovered page along the fold while a page turns. It lies on that page, which cuts it
+/// to its own edges, and follows the foot of the fold, where the mask of the uncovered page turns.
+class FoldShade : public Behaviour {
+public:
+    explicit FoldShade(BookScript& book) : book_(book) {}
+
+    void on_late_frame() override {
+        const bool is_turning = book_->pageDragging() || book_->isAnimating;
+        object().get<Image>().colour.a = is_turning ? 1 : 0;
+        if (!is_turning) return;
+        Image& uncovered =
+            book_->mode() == BookScript::FlipMode::RightToLeft ? *book_->RightNext : *book_->LeftNext;
+        object().set_parent(&uncovered.object());
+        object().set_position(book_->NextPageClip->position());
+        object().set_rotation(book_->NextPageClip->rotation());
+    }
+
+private:
+    Ref<BookScript> book_;
+};
+
+Image& add_page(Object& panel, const char* name, Vec2 at) {
+    return add_image(panel, name, {.at = at, .size = {page_width, book_size.y}, .pivot = {0, 0}}, {});
+}
+
+Object& add_mask(Object& panel, const char* name) {
+    Object& mask = add_rect(panel, name, {.size = book_size});
+    mask.add<ClipChildren>();
+    return mask;
+}
+
+void add_pages(Object& book_root, BookScript& book) {
+    Object& panel = add_rect(book_root, "BookPanel", {.size = book_size});
+    book.BookPanel = panel;
+    book.background = art("endpaper");
+    const float bottom = -book_size.y / 2;
+    book.LeftNext = add_page(panel, "LeftNext", {-page_width, bottom});
+    book.RightNext = add_page(panel, "RightNext", {0, bottom});
+    book.ClippingPlane = add_mask(panel, "ClippingPlane");
+    book.NextPageClip = add_mask(panel, "NextPageClip");
+    add_image(book.RightNext->object(), "FoldShade",
+              {.size = {150, book_size.y * 1.6f}, .pivot = {0.5f, 0.12f}},
+              {.sprite = art("fold"), .colour = palette::white.with_alpha(0)})
+        .object()
+        .add<FoldShade>(book);
+    book.Left = add_page(panel, "Left", {0, bottom});
+    book.Right = add_page(panel, "Right", {0, bottom});
+    // Each page keeps its fold shadow on itself.
+    for (Image* page : {&*book.Left, &*book.Right, &*book.LeftNext, &*book.RightNext})
+        page->object().add<ClipChildren>();
+    book.Shadow =
+        add_image(panel, "Shadow", {.size = Vec2{100}, .pivot = {1, 0.35f}}, {.sprite = art("shadow")});
+    book.ShadowLTR = add_image(panel, "ShadowLTR", {.size = Vec2{100}, .pivot = {0, 0.35f}},
+                               {.sprite = art("shadow_ltr")});
+    book.Shadow->object().set_active(false);
+    book.ShadowLTR->object().set_active(false);
+}
+
+void add_handles(Object& book_root, BookScript& book) {
+    for (const bool is_right : {false, true}) {
+        const float side = is_right ? 1.0f : -1.0f;
+        auto& handle =
+            add_rect(book_root, is_right ? "RightHandle" : "LeftHandle",
+                     {.at = {side * page_width * 0.7f, 0}, .size = {page_width * 0.6f, book_size.y}})
+                .add<TouchArea>();
+        handle.pressed.subscribe(book, [&book, is_right](const PointerEvent&) {
+            is_right ? book.OnMouseDragRightPage() : book.OnMouseDragLeftPage();
+        });
+        handle.released.subscribe(book, [&book](const PointerEvent&) { book.OnMouseRelease(); });
+    }
+}
+
+/// Ribbons that stick out of the book's sides: the left one sinks and the right one rises as the
+/// reader goes on.
+void add_markers(Object& book_root, BookManager& manager) {
+    const float top = book_size.y / 2 - 70, low = -book_size.y / 2 + 70;
+    manager.upPosition = add_rect(book_root, "Up", {.at = {0, top}});
+    manager.downPosition = add_rect(book_root, "Down", {.at = {0, low}});
+    for (const bool is_right : {false, true}) {
+        const float side = is_right ? 1.0f : -1.0f;
+        Object& marker =
+            add_image(book_root, is_right ? "RightMarker" : "LeftMarker",
+                      {.at = {side * (book_size.x / 2 + cover_margin + 2), top}, .size = {36, 64}},
+                      {.sprite = sprites::rounded(),
+                       .colour = is_right ? palette::coral : palette::sun,
+                       .bottom_shade = rgb(0xE8D8FF),
+                       .border = 16})
+                .object();
+        marker.set_sibling_index(0);
+        (is_right ? manager.rightPosition : manager.leftPosition) = marker;
+    }
+}
+
+void add_cover(Object& book_root) {
+    kit::add_card(book_root, "Cover", {.size = book_size + Vec2{2 * cover_margin}}, rgb(0x3F47B8), 30);
+    // Page edges peeking out below the open pages.
+    add_image(book_root, "Edges", {.at = {0, -book_size.y / 2 - 6}, .size = {book_size.x - 10, 24}},
+              {.sprite = sprites::rounded(), .colour = rgb(0xF2E6D6), .border = 10});
+}
+
+}  // namespace
+
+void build(Object& root) {
+    add_camera(root, {.orthographic = true, .backdrop_top = rgb(0xBFC8FF), .backdrop_bottom = rgb(0xFFD9C9)});
+    Object& hud = add_hud(root);
+    add_image(hud, "Quilt", Layout::fill(), {.sprite = art("quilt"), .fit = Fit::Cover});
+    Object& book_root = add_rect(hud, "Book", {.at = {0, -20}, .size = book_size});
+    auto& book = book_root.add<BookScript>();
+    auto& manager = root.add<BookManager>();
+
+    add_cover(book_root);
+    add_pages(book_root, book);
+    add_image(book_root, "Spine", {.size = {140, book_size.y}}, {.sprite = art("spine")});
+    add_handles(book_root, book);
+    add_markers(book_root, manager);
+
+    manager.book = book;
+    manager.bookCover = art("cover");
+    manager.firstpage = art("page1");
+    manager.secondpage = art("page2");
+    manager.thirdpage = art("page3");
+    manager.fourthpage = art("page4");
+    manager.endCover = art("endcover");
+    manager.audioSources.emplace_back(root.add_child("Pages").add<AudioSource>());
+    for (int kind = 0; kind < rustle_kinds; ++kind) manager.audioClips.push_back(rustle_sound(kind));
+    manager.mytext = add_counter(hud, "Counter", art("cover"));
+    Object& hint = add_hint(hud, {.caption = "Drag a page across to turn it",
+                                  .at = {0.85f, 0.45f},
+                                  .to = Vec2{0.2f, 0.5f},
+                                  .caption_height = 170});
+    for (const char* handle : {"RightHandle", "LeftHandle"}) {
+        book_root.find(handle)->get<TouchArea>().pressed.subscribe(
+            hint, [&hint](const PointerEvent&) { hint.set_active(false); });
+    }
+}
+
+}  // namespace games::flipbook
