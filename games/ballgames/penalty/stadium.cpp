@@ -6,15 +6,13 @@ namespace {
 constexpr float line_width = 0.12f;
 const Colour line_white = rgb(0xF6FFF4);
 
-// Mown stripes, with a fine grain of grass.
+// Mown stripes, fading a little into the distance.
 constexpr std::string_view grass_code = R"(
 void paint(inout Surface s) {
     float blur = fwidth(v_world.z) * 0.2 + 0.01;
     float stripe = smoothstep(0.5 - blur, 0.5 + blur, abs(fract(v_world.z / 5.0) - 0.5) * 2.0);
-    vec2 tuft = sin(v_world.xz * vec2(23.0, 19.0) + sin(v_world.zx * 7.0));
-    float grain = (tuft.x * tuft.y) * smoothstep(0.25, 0.05, fwidth(v_world.x));
-    float distance_fade = smoothstep(60.0, 10.0, length(v_world.xz));
-    s.colour *= mix(0.9, 1.05, stripe) * (1.0 + 0.04 * grain) * mix(0.92, 1.0, distance_fade);
+    float distance_fade = clamp((60.0 - length(v_world.xz)) / 50.0, 0.0, 1.0);
+    s.colour *= mix(0.9, 1.05, stripe) * mix(0.92, 1.0, distance_fade);
 })";
 
 // A knotted mesh of cord, open between the knots.
@@ -277,16 +275,31 @@ MeshData crowd_block(float x_from, float x_to, int rows, float first_z, float fi
     return crowd;
 }
 
+/// One sheet of steps: a riser and a tread to each row, and nothing hidden behind them.
 MeshData stand_tiers(int rows, float first_z, float first_y, float width) {
-    MeshData tiers;
+    std::vector<Vec2> profile{{first_z - 0.45f, 0}};
     for (int row = 0; row < rows; ++row) {
-        const float z = first_z + static_cast<float>(row) * 0.9f,
+        const float z = first_z - 0.45f + static_cast<float>(row) * 0.9f,
                     y = first_y + static_cast<float>(row) * 0.5f;
-        tiers.append(
-            solids::rounded_box({width, y + 0.2f, 0.92f}, 0.04f, 1).move({0, (y + 0.2f) / 2 - 0.2f, z}));
+        profile.push_back({z, y});
+        profile.push_back({z + 0.9f, y});
     }
-    return tiers.paint(
-        [](const Vertex& vertex) { return vertex.normal.y > 0.5f ? rgb(0x8E86D8) : rgb(0x6B62B8); });
+    MeshData steps;
+    for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
+        const Vec2 a = profile[i], b = profile[i + 1];
+        const bool is_tread = a.y == b.y;
+        const Vec3 normal = is_tread ? axis::up : -axis::forward;
+        const Colour colour = is_tread ? rgb(0x8E86D8) : rgb(0x6B62B8);
+        const auto corner = [&](float x, Vec2 at) {
+            return steps.add_vertex({.position = {x, at.y, at.x}, .normal = normal, .colour = colour});
+        };
+        const std::uint32_t first = corner(-width / 2, a);
+        corner(width / 2, a);
+        corner(width / 2, b);
+        corner(-width / 2, b);
+        steps.add_quad(first, first + 1, first + 2, first + 3);
+    }
+    return steps;
 }
 
 MeshData boards() {
@@ -336,7 +349,7 @@ std::vector<Ref<Object>> add_stands(Object& root) {
     constexpr float first_z = 8.5f, first_y = 0.6f, half_width = 36;
     constexpr float top = first_y + rows * 0.5f, back = first_z + rows * 0.9f;
     add_model(stadium, "Tiers", stand_tiers(rows, first_z, first_y, 2 * half_width + 2),
-              make_material({.roughness = 0.6f, .surface_code = seat_code}));
+              make_material({.shading = Shading::Matte, .casts_shadow = false, .surface_code = seat_code}));
     // The roof hangs over the top rows; the sky shows above it.
     MeshData roof = solids::rounded_box({2 * half_width + 4, 0.4f, 9}, 0.15f, 2).paint(rgb(0xF4F2FF));
     roof.append(solids::rounded_box({2 * half_width + 4.4f, 1.1f, 0.5f}, 0.2f, 2)
@@ -357,7 +370,7 @@ std::vector<Ref<Object>> add_stands(Object& root) {
 
     std::vector<Ref<Object>> blocks;
     Random random(30);
-    const MaterialPtr fans = make_material({.roughness = 0.5f, .softness = 0.5f, .casts_shadow = false});
+    const MaterialPtr fans = make_material({.shading = Shading::Matte, .casts_shadow = false});
     constexpr int block_count = 8;
     constexpr float block_width = 2 * half_width / block_count;
     for (int block = 0; block < block_count; ++block) {
