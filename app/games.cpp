@@ -5,6 +5,7 @@
 #include "games/ballgames/dice/scene.hpp"
 #include "games/ballgames/labyrinth/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
+#include "games/ballgames/penalty/scene.hpp"
 #include "games/boardpuzzles/jigsaw/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
 #include "games/boardpuzzles/memory/scene.hpp"
@@ -86,6 +87,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {27, "Flip Book", "cuttoys/flipbook", flipbook::build},
             {28, "Power Wash", "cuttoys/powerwash", powerwash::build},
             {29, "Emoji Box", "presstoys/emojibox", emojibox::build},
+            {30, "Penalty Kick", "ballgames/penalty", penalty::build},
             {31, "Jewel Match", "gridpuzzles/match3", match3::build_jewels, "jewels"},
             {32, "Snack Match", "gridpuzzles/match3", match3::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},

@@ -21,6 +21,7 @@
 #include "engine/render/particles.hpp"
 #include "engine/render/portrait.hpp"
 #include "engine/render/ribbon.hpp"
+#include "engine/render/skinned_mesh.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/storage/settings.hpp"

@@ -1,10 +1,88 @@
 #include "engine/animation/animator.hpp"
 
+#include <numeric>
+
 namespace engine {
+namespace {
+
+/// The grid lines of one axis, lowest first.
+std::vector<float> grid_lines(const BlendTree& tree, std::size_t axis) {
+    std::vector<float> lines;
+    for (const BlendTree::Motion& motion : tree.motions) lines.push_back(motion.at.at(axis));
+    std::ranges::sort(lines);
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+/// How much a grid line counts at `value`: 1 on it, falling to 0 at its neighbours.
+float share_of_line(const std::vector<float>& lines, float line, float value) {
+    value = std::clamp(value, lines.front(), lines.back());
+    const auto at = std::ranges::find(lines, line);
+    if (value < line) return at == lines.begin() ? 0 : fraction_between(*(at - 1), line, value);
+    if (value > line) return at + 1 == lines.end() ? 0 : 1 - fraction_between(line, *(at + 1), value);
+    return 1;
+}
+
+Vec4 mean_rotation(const std::vector<std::pair<Vec4, float>>& weighted) {
+    Vec4 sum{};
+    for (const auto& [rotation, weight] : weighted)
+        sum += (glm::dot(rotation, weighted.front().first) < 0 ? -weight : weight) * rotation;
+    const float length = glm::length(sum);
+    return length > 1e-6f ? sum / length : weighted.front().first;
+}
+
+}  // namespace
+
+std::vector<float> blend_weights(const BlendTree& tree, const std::vector<float>& point) {
+    std::vector<float> weights(tree.motions.size(), 1.0f);
+    for (const BlendTree::Motion& motion : tree.motions) {
+        if (motion.at.size() != tree.parameters.size() || point.size() != tree.parameters.size())
+            throw std::invalid_argument("a blend motion needs one coordinate for each parameter");
+    }
+    for (std::size_t axis = 0; axis < tree.parameters.size(); ++axis) {
+        const std::vector<float> lines = grid_lines(tree, axis);
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            weights[i] *= share_of_line(lines, tree.motions[i].at[axis], point[axis]);
+    }
+    const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
+    if (total <= 0) {
+        const auto distance_to = [&](const BlendTree::Motion& motion) {
+            float sum = 0;
+            for (std::size_t axis = 0; axis < point.size(); ++axis) {
+                const float gap = motion.at[axis] - point[axis];
+                sum += gap * gap;
+            }
+            return sum;
+        };
+        weights[static_cast<std::size_t>(std::ranges::min_element(tree.motions, {}, distance_to) -
+                                         tree.motions.begin())] = 1;
+        return weights;
+    }
+    for (float& weight : weights) weight /= total;
+    return weights;
+}
 
 Animator& Animator::add_state(std::string name, Clip clip, float state_speed) {
     for (const Clip::Track& track : clip.tracks) channels_.try_emplace(track.channel, track);
-    states_.push_back({std::move(name), std::move(clip), state_speed});
+    states_.push_back({std::move(name), std::move(clip), state_speed, std::nullopt});
+    return *this;
+}
+
+Animator& Animator::add_state(std::string name, BlendTree tree, float state_speed) {
+    if (tree.motions.empty()) throw std::invalid_argument("a blend tree needs a motion");
+    blend_weights(tree, std::vector<float>(tree.parameters.size()));
+    for (const BlendTree::Motion& motion : tree.motions) {
+        for (const Clip::Track& track : motion.clip.tracks) channels_.try_emplace(track.channel, track);
+    }
+    Clip timing(tree.motions.front().clip.seconds, tree.motions.front().clip.loops);
+    states_.push_back({std::move(name), std::move(timing), state_speed, std::move(tree)});
+    return *this;
+}
+
+Animator& Animator::set_hands(Limb left, Limb right) {
+    goals_[0].limb = std::move(left);
+    goals_[1].limb = std::move(right);
+    has_hands_ = true;
     return *this;
 }
 
@@ -32,6 +110,17 @@ void Animator::play(std::string_view state, float normalised_time, float blend_s
     blended_ = 0;
 }
 
+void Animator::clear_states() {
+    states_.clear();
+    transitions_.clear();
+    channels_.clear();
+    parameters_.clear();
+    shown_.clear();
+    blend_from_.clear();
+    current_ = {};
+    blend_seconds_ = 0;
+}
+
 void Animator::rebind() {
     parameters_.clear();
     current_ = {};
@@ -46,9 +135,24 @@ void Animator::on_enable() {
     if (was_deactivated) current_ = {};
 }
 
+std::vector<float> Animator::weights_of(const State& state) const {
+    std::vector<float> point;
+    for (const std::string& parameter : state.tree->parameters) point.push_back(get_float(parameter));
+    return blend_weights(*state.tree, point);
+}
+
+float Animator::seconds_of(const State& state) const {
+    if (!state.tree) return state.clip.seconds;
+    const std::vector<float> weights = weights_of(state);
+    float seconds = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        seconds += weights[i] * state.tree->motions[i].clip.seconds;
+    return seconds;
+}
+
 float Animator::state_seconds() const {
     const State& state = states_.at(current_.state);
-    return state.clip.seconds / state.speed;
+    return seconds_of(state) / state.speed;
 }
 
 float Animator::normalised_time() const {
@@ -64,7 +168,11 @@ void Animator::advance(float seconds) {
     if (states_.empty()) return;
     take_due_transition();
     const Playhead before = current_;
-    current_.time += seconds * states_[current_.state].speed;
+    const State& state = states_[current_.state];
+    // A blend runs through its timing clip at the pace of its blended length.
+    const float blended_seconds = seconds_of(state);
+    const float pace = state.tree && blended_seconds > 0 ? state.clip.seconds / blended_seconds : 1;
+    current_.time += seconds * state.speed * pace;
     current_.is_fresh = false;
     blended_ += seconds;
     pose();
@@ -107,14 +215,38 @@ float Animator::clip_time() const {
                                           : std::min(current_.time, clip.seconds);
 }
 
+Vec4 Animator::sample(const State& state, const Clip::Track& binding, float time) const {
+    const auto sample_clip = [&](const Clip& clip, float clip_time) {
+        const auto track = std::ranges::find(clip.tracks, binding.channel, &Clip::Track::channel);
+        return track == clip.tracks.end() ? binding.rest : track->sample(clip_time);
+    };
+    if (!state.tree) return sample_clip(state.clip, time);
+    const float normalised = state.clip.seconds > 0 ? time / state.clip.seconds : 1;
+    const std::vector<float> weights = weights_of(state);
+    std::vector<std::pair<Vec4, float>> weighted;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const Clip& clip = state.tree->motions[i].clip;
+        if (weights[i] > 0) weighted.emplace_back(sample_clip(clip, normalised * clip.seconds), weights[i]);
+    }
+    if (weighted.empty()) return binding.rest;
+    if (binding.is_rotation) return mean_rotation(weighted);
+    Vec4 sum{};
+    for (const auto& [value, weight] : weighted) sum += weight * value;
+    return sum;
+}
+
 void Animator::pose() {
-    const Clip& clip = states_[current_.state].clip;
+    // The hands bent the pose beneath them last time; that pose is what the clips build on.
+    for (const auto& [bone, rotation] : std::exchange(under_ik_, {})) {
+        if (bone) bone->set_local_rotation(rotation);
+    }
+    const State& state = states_[current_.state];
+    const Clip& clip = state.clip;
     const float time = clip_time();
     const float weight = blended_ < blend_seconds_ ? smooth_step(0, blend_seconds_, blended_) : 1;
     for (const auto& [channel, binding] : channels_) {
         if (!Referable::find(channel.first)) continue;
-        const auto track = std::ranges::find(clip.tracks, channel, &Clip::Track::channel);
-        Vec4 value = track == clip.tracks.end() ? binding.rest : track->sample(time);
+        Vec4 value = sample(state, binding, time);
         if (const auto from = blend_from_.find(channel); weight < 1 && from != blend_from_.end()) {
             value = binding.is_rotation
                         ? as_vector(blend(as_rotation(from->second), as_rotation(value), weight))
@@ -125,6 +257,17 @@ void Animator::pose() {
         if (std::exchange(shown->second, value) != value || is_new) binding.write(value);
     }
     for (const auto& driver : clip.drivers) driver(time);
+    if (has_hands_) reach_with_hands();
+}
+
+void Animator::reach_with_hands() {
+    ik_pass.raise();
+    for (const Goal& goal : goals_) {
+        if (goal.weight <= 0 || !goal.limb.root || !goal.limb.middle) continue;
+        under_ik_.emplace_back(goal.limb.root, goal.limb.root->local_rotation());
+        under_ik_.emplace_back(goal.limb.middle, goal.limb.middle->local_rotation());
+        reach(goal.limb, goal.position, goal.weight);
+    }
 }
 
 void Animator::raise_events(Playhead before) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 
 #include "engine/animation/clip.hpp"
+#include "engine/animation/limb_ik.hpp"
 #include "engine/scene/behaviour.hpp"
 
 namespace engine {
@@ -46,6 +49,26 @@ struct Transition {
     float blend_seconds = 0;
 };
 
+/// Clips placed at the points of a grid of parameters. A state of such a tree plays their blend at
+/// the point that the parameters name, each clip at the same normalised time. Where the grid nodes
+/// round a point have no clip, the others share it out, or else the nearest clip plays alone.
+struct BlendTree {
+    struct Motion {
+        Clip clip;
+        /// One coordinate for each parameter.
+        std::vector<float> at;
+    };
+
+    std::vector<std::string> parameters;
+    std::vector<Motion> motions;
+};
+
+/// The share of each motion at `point`: linear between neighbouring grid lines on every axis.
+/// Throws when a motion has the wrong number of coordinates.
+std::vector<float> blend_weights(const BlendTree& tree, const std::vector<float>& point);
+
+enum class Hand { Left, Right };
+
 /// A state machine over clips. The first state is where it starts. Disabling it freezes the pose;
 /// reactivating its object restarts it.
 class Animator : public Behaviour {
@@ -58,6 +81,8 @@ public:
     bool real_time = false;
 
     Animator& add_state(std::string name, Clip clip, float state_speed = 1);
+    /// Its length is the blend of its clips' lengths; it loops when its first clip does.
+    Animator& add_state(std::string name, BlendTree tree, float state_speed = 1);
     Animator& add_transition(Transition transition);
 
     void set_bool(const std::string& name, bool value) { parameters_[name] = value; }
@@ -67,6 +92,10 @@ public:
     void set_trigger(const std::string& name) { set_bool(name, true); }
     bool get_bool(const std::string& name) const { return get_float(name) != 0; }
     float get_float(const std::string& name) const;
+
+    /// Forgets every state, transition and parameter, so that another set can be given. The
+    /// objects keep the pose that they have.
+    void clear_states();
 
     void play(std::string_view state, float normalised_time = 0, float blend_seconds = 0);
     /// Back to the start of the first state, with every parameter cleared.
@@ -80,6 +109,16 @@ public:
     /// Counts on past 1.
     float normalised_time() const;
 
+    /// Gives it two arms to bend towards goals after each pose. The pose beneath is kept, so
+    /// goals never add up from frame to frame.
+    Animator& set_hands(Limb left, Limb right);
+    void set_ik_position(Hand hand, Vec3 goal) { goals_[index_of(hand)].position = goal; }
+    /// Clamped to 0..1.
+    void set_ik_weight(Hand hand, float weight) { goals_[index_of(hand)].weight = clamp01(weight); }
+    float ik_weight(Hand hand) const { return goals_[index_of(hand)].weight; }
+    /// After each pose and before the hands reach: where their goals are set.
+    Event<> ik_pass;
+
     void on_animate() override;
 
 private:
@@ -87,7 +126,16 @@ private:
         std::string name;
         Clip clip;
         float speed;
+        std::optional<BlendTree> tree;
     };
+
+    struct Goal {
+        Limb limb;
+        Vec3 position{};
+        float weight = 0;
+    };
+
+    static std::size_t index_of(Hand hand) { return hand == Hand::Left ? 0 : 1; }
 
     struct Playhead {
         std::size_t state = 0;
@@ -103,6 +151,10 @@ private:
     void take_due_transition();
     float clip_time() const;
     void pose();
+    Vec4 sample(const State& state, const Clip::Track& binding, float time) const;
+    std::vector<float> weights_of(const State& state) const;
+    float seconds_of(const State& state) const;
+    void reach_with_hands();
     void raise_events(Playhead before);
 
     std::vector<State> states_;
@@ -115,6 +167,10 @@ private:
     float blend_seconds_ = 0;
     float blended_ = 0;
     int seen_deactivations_ = 0;
+    std::array<Goal, 2> goals_;
+    bool has_hands_ = false;
+    /// The bones that the hands turned, with the pose that they had before.
+    std::vector<std::pair<Ref<Object>, Quat>> under_ik_;
 };
 
 }  // namespace engine
