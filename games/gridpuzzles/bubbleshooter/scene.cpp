@@ -74,44 +74,42 @@ Template burst_template() {
             }};
 }
 
+/// The back of the cabinet: a lit, striped well painted once, so it costs one quad to draw.
+void add_well(Object& root, Vec2 panel) {
+    add_model(root, "Well", solids::rounded_box({panel.x - 4, panel.y - 4, 1}, 0),
+              materials::satin({}, load_sprite("bubbleshooter/well").texture), {0, 0, panel_z - 6.6f});
+}
+
 void add_tray(Object& root) {
     const WHRectangle board = board_rectangle();
     const Vec2 panel{board.width() + 10, board.height() + 14};
-    const MaterialPtr satin = materials::satin();
+    const MaterialPtr satin = materials::satin(), gloss = materials::gloss();
     add_model(root, "Panel", solids::rounded_box({panel.x, panel.y, 12}, 14), satin, {0, 0, panel_z})
         .get<MeshRenderer>()
-        .tint = rgb(0xF8F3FF);
-    // A faint dimple where each bubble can sit.
-    MeshData dimples;
-    for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < cols - row % 2; ++col)
-            dimples.append(solids::cylinder(8, 2, 0, 16)
-                               .turn(Vec3{90, 0, 0})
-                               .move(IndxPosition::IndexToPosition(board, {row, col}, panel_z - 6.5f)));
-    add_model(root, "Dimples", std::move(dimples), satin).get<MeshRenderer>().tint = rgb(0xE9E0FF);
+        .tint = rgb(0x6F86F0);
+    add_well(root, panel);
     // The frame is four rounded bars; the bottom one is deep enough to hold the launcher.
-    const Colour frame = rgb(0xB59CFA);
     const float side_x = panel.x / 2 + tray_margin / 2, top_y = panel.y / 2 + tray_margin / 2;
     const float bottom_y = -panel.y / 2 - base_depth / 2 + 4;
     const float height = top_y - bottom_y + tray_margin;
     for (const float x : {-side_x, side_x})
-        add_model(root, "Side", solids::rounded_box({tray_margin + 6, height, 26}, 11), satin,
+        add_model(root, "Side", solids::rounded_box({tray_margin + 6, height, 26}, 11), gloss,
                   {x, (top_y + bottom_y) / 2, frame_z})
             .get<MeshRenderer>()
-            .tint = frame;
+            .tint = rgb(0x8A63F2);
     add_model(root, "Ceiling", solids::rounded_box({panel.x + 2 * tray_margin + 6, tray_margin + 12, 36}, 15),
-              materials::gloss(), {0, top_y + 4, frame_z - 6})
+              gloss, {0, top_y + 4, frame_z - 6})
         .get<MeshRenderer>()
-        .tint = rgb(0xFF6F8E);
+        .tint = rgb(0xFF5C80);
     for (int i = 0; i < 7; ++i)
-        add_model(root, "Rivet", solids::sphere(5, 12), materials::gloss(),
+        add_model(root, "Rivet", solids::sphere(5, 10), gloss,
                   {(static_cast<float>(i) - 3) * 66, top_y + 4, frame_z - 25})
             .get<MeshRenderer>()
-            .tint = rgb(0xFFE3EA);
+            .tint = rgb(0xFFD530);
     add_model(root, "Base", solids::rounded_box({panel.x + 2 * tray_margin + 6, base_depth + 20, 30}, 14),
-              satin, {0, bottom_y - 6, frame_z - 2})
+              gloss, {0, bottom_y - 6, frame_z - 2})
         .get<MeshRenderer>()
-        .tint = frame;
+        .tint = rgb(0x8A63F2);
 }
 
 /// The launcher turns with the aim; the loaded bubble sits in its cup.
