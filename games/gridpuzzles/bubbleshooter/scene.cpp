@@ -74,7 +74,7 @@ Template burst_template() {
             }};
 }
 
-/// The back of the cabinet: a lit, striped well painted once, so it costs one quad to draw.
+/// The back of the cabinet: a striped well painted once, so its detail costs a single quad.
 void add_well(Object& root, Vec2 panel) {
     add_model(root, "Well", solids::rounded_box({panel.x - 4, panel.y - 4, 1}, 0),
               materials::satin({}, load_sprite("bubbleshooter/well").texture), {0, 0, panel_z - 6.6f});
@@ -83,8 +83,9 @@ void add_well(Object& root, Vec2 panel) {
 void add_tray(Object& root) {
     const WHRectangle board = board_rectangle();
     const Vec2 panel{board.width() + 10, board.height() + 14};
-    const MaterialPtr satin = materials::satin(), gloss = materials::gloss();
-    add_model(root, "Panel", solids::rounded_box({panel.x, panel.y, 12}, 14), satin, {0, 0, panel_z})
+    const MaterialPtr gloss = materials::gloss();
+    add_model(root, "Panel", solids::rounded_box({panel.x, panel.y, 12}, 14), materials::matte(),
+              {0, 0, panel_z})
         .get<MeshRenderer>()
         .tint = rgb(0x6F86F0);
     add_well(root, panel);
@@ -92,11 +93,17 @@ void add_tray(Object& root) {
     const float side_x = panel.x / 2 + tray_margin / 2, top_y = panel.y / 2 + tray_margin / 2;
     const float bottom_y = -panel.y / 2 - base_depth / 2 + 4;
     const float height = top_y - bottom_y + tray_margin;
-    for (const float x : {-side_x, side_x})
+    for (const float x : {-side_x, side_x}) {
         add_model(root, "Side", solids::rounded_box({tray_margin + 6, height, 26}, 11), gloss,
                   {x, (top_y + bottom_y) / 2, frame_z})
             .get<MeshRenderer>()
             .tint = rgb(0x8A63F2);
+        // A pale stripe down the face catches the light like a moulded edge.
+        add_model(root, "Trim", solids::rounded_box({6, height - 40, 4}, 2), gloss,
+                  {x, (top_y + bottom_y) / 2, frame_z - 13.5f})
+            .get<MeshRenderer>()
+            .tint = rgb(0xD8CCFF);
+    }
     add_model(root, "Ceiling", solids::rounded_box({panel.x + 2 * tray_margin + 6, tray_margin + 12, 36}, 15),
               gloss, {0, top_y + 4, frame_z - 6})
         .get<MeshRenderer>()
@@ -204,9 +211,9 @@ struct Supplies {
     Sound burst = burst_sound(), launch = launch_sound(), rebound = rebound_sound(), settle = settle_sound(),
           chime = new_bubble_sound(), stuck = stuck_sound();
     std::array<BubbleLook, BubbleController::maxColorType> looks = bubble_looks();
-    Template bubble = bubble_template(make_mesh(solids::sphere(shown_radius, 20)),
-                                      make_material({.roughness = 0.13f, .softness = 0.35f}),
-                                      make_material({.roughness = 0.3f, .softness = 0.5f}));
+    Template bubble = bubble_template(
+        make_mesh(solids::sphere(shown_radius, 16)), make_material({.roughness = 0.13f, .softness = 0.35f}),
+        make_material({.roughness = 0.3f, .softness = 0.5f, .casts_shadow = false}));
 };
 
 /// The playfield that a restart replaces: grid, launcher and the manager of one level.
