@@ -1,7 +1,9 @@
 #include "app/catalogue.hpp"
 #include "games/ballgames/basketball/scene.hpp"
 #include "games/ballgames/cans/scene.hpp"
+#include "games/ballgames/cornpipe/scene.hpp"
 #include "games/ballgames/dice/scene.hpp"
+#include "games/ballgames/labyrinth/scene.hpp"
 #include "games/ballgames/papertoss/scene.hpp"
 #include "games/boardpuzzles/jigsaw/scene.hpp"
 #include "games/boardpuzzles/luckfinder/scene.hpp"
@@ -16,6 +18,7 @@
 #include "games/cuttoys/conveyor/scene.hpp"
 #include "games/cuttoys/drawingboard/scene.hpp"
 #include "games/cuttoys/flipbook/scene.hpp"
+#include "games/cuttoys/flowerpetals/scene.hpp"
 #include "games/cuttoys/goldcutter/scene.hpp"
 #include "games/cuttoys/mistywindow/scene.hpp"
 #include "games/cuttoys/vegetables/scene.hpp"
@@ -81,7 +84,10 @@ const std::vector<CatalogueEntry>& catalogue() {
             {32, "Snack Match", "gridpuzzles/match3", match3::build},
             {33, "Word Colour", "boardpuzzles/wordcolour", wordcolour::build},
             {35, "Number Blocks", "presstoys/numberblocks", numberblocks::build},
+            {36, "Labyrinth", "ballgames/labyrinth", labyrinth::build},
+            {37, "Three-Ball Maze", "ballgames/labyrinth", labyrinth::build_maze, "maze"},
             {38, "Pop Machine", "presstoys/popmachine", popmachine::build},
+            {39, "Flower Petals", "cuttoys/flowerpetals", flowerpetals::build},
             {40, "Pop It Treats", "presstoys/popit", popit::build_treats, "treats"},
             {41, "Pop It Animals", "presstoys/popit", popit::build_animals, "animals"},
             {42, "Bird Memory", "boardpuzzles/memory", memory::build},
@@ -96,6 +102,7 @@ const std::vector<CatalogueEntry>& catalogue() {
             {51, "Slime", "presstoys/slime", slime::build},
             {52, "Paint Ball", "presstoys/paintball", paintball::build},
             {53, "Bubble Shooter", "gridpuzzles/bubbleshooter", bubbleshooter::build},
+            {54, "Corn Pipe", "ballgames/cornpipe", cornpipe::build},
             {55, "Gold Cutter", "cuttoys/goldcutter", goldcutter::build},
             {56, "Wood Axe", "cuttoys/axe", axe::build},
             {57, "Peg Solitaire", "boardpuzzles/pegsolitaire", pegsolitaire::build},

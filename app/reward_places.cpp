@@ -2,6 +2,7 @@
 #include "games/ballgames/cans/can_game_controller.hpp"
 #include "games/cuttoys/conveyor/game_manager_cut.hpp"
 #include "games/cuttoys/drawingboard/board_drawing.hpp"
+#include "games/cuttoys/flowerpetals/petals_detection.hpp"
 #include "games/gridpuzzles/infinityloop/infinity_loop.hpp"
 #include "games/presstoys/bubblewrap/popup_manager.hpp"
 #include "games/presstoys/cashgun/cash_machine.hpp"
@@ -48,6 +49,7 @@ std::vector<shell::RewardPlace> reward_places() {
               &cashgun::cashMachineScript::giverewardcash),
         place<popmachine::popitmachines>(11, popmachine::popitmachines::ispopitmachinereward),
         place<paintball::ThrowballManager>(12, paintball::ThrowballManager::issplashpaintreward),
+        place<flowerpetals::petalsdetection>(13, flowerpetals::petalsdetection::isflowerspetalsreward),
         place<drawingboard::BoardDrawing>(14, drawingboard::BoardDrawing::isdrawingreward),
         place<bubblewrap::PopupManager>(16, bubblewrap::PopupManager::iswrapperreward),
         place<conveyor::GameManagercut>(17, conveyor::GameManagercut::ismeshslicereward),

@@ -1,6 +1,7 @@
 #include "games/boardpuzzles/jigsaw/cut.hpp"
 #include "games/boardpuzzles/jigsaw/drag_puzzle_pieces.hpp"
 #include "games/boardpuzzles/jigsaw/picture_puzzle_manager.hpp"
+#include "games/boardpuzzles/jigsaw/table_layout.hpp"
 #include "tests/support/app_test.hpp"
 
 namespace games::jigsaw {
@@ -35,7 +36,11 @@ struct Jigsaw : support::AppTest {
     static bool shows_picture(int picture) {
         const std::array sets{&game().puzzle1Parts, &game().puzzle2Parts, &game().puzzle3Parts,
                               &game().puzzle4Parts};
-        return piece(0).get<PieceLook>().face->material->texture == sets.at(picture)->front().texture;
+        const TexturePtr texture = sets.at(picture)->front().texture;
+        // The board beneath prints the same picture faintly.
+        const auto& print = game_root().find("Print")->get<SpriteRenderer>();
+        return piece(0).get<PieceLook>().face->material->texture == texture &&
+               print.sprite.texture == texture;
     }
 };
 
@@ -70,6 +75,42 @@ TEST(JigsawCut, ThePiecesTileThePictureAndEachKeepsToItsArea) {
             if (holders != 1 && !near_cut) ++unclear;
         }
     EXPECT_EQ(unclear, 0);
+}
+
+TEST(TableLayout, EveryLoosePieceHasItsOwnCellOnScreenClearOfTheTray) {
+    // From 3:4 to 9:21, with the hub's buttons taken off the top.
+    for (const float aspect : {1080.0f / 1260, 1080.0f / 1740, 1080.0f / 2340}) {
+        const TableLayoutDef def{.aspect = aspect,
+                                 .square = 1,
+                                 .rim = 0.2f,
+                                 .cell = 1.5f,
+                                 .edge = 0.26f,
+                                 .gap = 0.16f,
+                                 .stagger = 0.1f};
+        const TableLayout layout = lay_out_table(def);
+        ASSERT_EQ(layout.scatter_places.size(), 12u) << aspect;
+        EXPECT_NEAR(layout.view.x / layout.view.y, aspect, 1e-4f);
+        const Vec2 half_tray = Vec2{3.4f, 4.4f} / 2.0f;
+        EXPECT_NEAR(layout.tray_centre.y + half_tray.y, layout.view.y / 2 - def.edge, 1e-4f) << "at the top";
+        const Vec2 reach{def.cell / 2};
+        for (std::size_t i = 0; i < 12; ++i) {
+            const Vec2 place = layout.scatter_places[i];
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(place) + reach, layout.view / 2.0f)))
+                << aspect << " " << i;
+            const Vec2 from_tray = glm::abs(place - layout.tray_centre) - half_tray - reach;
+            EXPECT_GT(std::max(from_tray.x, from_tray.y), 0) << aspect << " " << i;
+            for (std::size_t k = 0; k < i; ++k) {
+                // A whole cell apart across or along; diagonal neighbours may come nearer by the stagger,
+                // as their tabs point past each other.
+                const Vec2 apart = glm::abs(place - layout.scatter_places[k]);
+                const bool side_by_side = std::max(apart.x, apart.y) >= def.cell - 1e-4f;
+                const bool diagonal = std::min(apart.x, apart.y) >= def.cell - 2 * def.stagger - 1e-4f;
+                EXPECT_TRUE(side_by_side || diagonal) << aspect << " " << i << " " << k;
+            }
+        }
+        // The tray takes nearly half the width or more on every shape.
+        EXPECT_GT(2 * half_tray.x / layout.view.x, 0.45f) << aspect;
+    }
 }
 
 TEST_F(Jigsaw, ThePicturesFollowInACycleFromARandomFirst) {

@@ -8,11 +8,19 @@
 namespace games::flipbook {
 namespace {
 
-const Vec2 book_size{1000, 700};
-constexpr float page_width = (1000 - 1) / 2.0f;
+constexpr float book_width = 1000, page_width = (book_width - 1) / 2.0f;
+/// Pages grow taller on taller screens; their art is drawn for the tallest, with what matters in its
+/// middle, and shows cropped on shorter ones.
+constexpr float least_page_height = 700, most_page_height = 1000;
+/// Kept for the hub's buttons, the hint's caption and the book's cover round the pages.
+constexpr float room_round_book = 640;
 /// The hard cover stands out this far round the pages.
 constexpr float cover_margin = 18;
 constexpr int rustle_kinds = 3;
+
+Vec2 book_size() {
+    return {book_width, std::clamp(screen().height() - room_round_book, least_page_height, most_page_height)};
+}
 
 Sprite art(const char* name) {
     return load_sprite(fmt::format("flipbook/{}", name));
@@ -40,26 +48,27 @@ private:
 };
 
 Image& add_page(Object& panel, const char* name, Vec2 at) {
-    return add_image(panel, name, {.at = at, .size = {page_width, book_size.y}, .pivot = {0, 0}}, {});
+    return add_image(panel, name, {.at = at, .size = {page_width, book_size().y}, .pivot = {0, 0}},
+                     {.fit = Fit::Cover});
 }
 
 Object& add_mask(Object& panel, const char* name) {
-    Object& mask = add_rect(panel, name, {.size = book_size});
+    Object& mask = add_rect(panel, name, {.size = book_size()});
     mask.add<ClipChildren>();
     return mask;
 }
 
 void add_pages(Object& book_root, BookScript& book) {
-    Object& panel = add_rect(book_root, "BookPanel", {.size = book_size});
+    Object& panel = add_rect(book_root, "BookPanel", {.size = book_size()});
     book.BookPanel = panel;
     book.background = art("endpaper");
-    const float bottom = -book_size.y / 2;
+    const float bottom = -book_size().y / 2;
     book.LeftNext = add_page(panel, "LeftNext", {-page_width, bottom});
     book.RightNext = add_page(panel, "RightNext", {0, bottom});
     book.ClippingPlane = add_mask(panel, "ClippingPlane");
     book.NextPageClip = add_mask(panel, "NextPageClip");
     add_image(book.RightNext->object(), "FoldShade",
-              {.size = {150, book_size.y * 1.6f}, .pivot = {0.5f, 0.12f}},
+              {.size = {150, book_size().y * 1.6f}, .pivot = {0.5f, 0.12f}},
               {.sprite = art("fold"), .colour = palette::white.with_alpha(0)})
         .object()
         .add<FoldShade>(book);
@@ -81,7 +90,7 @@ void add_handles(Object& book_root, BookScript& book) {
         const float side = is_right ? 1.0f : -1.0f;
         auto& handle =
             add_rect(book_root, is_right ? "RightHandle" : "LeftHandle",
-                     {.at = {side * page_width * 0.7f, 0}, .size = {page_width * 0.6f, book_size.y}})
+                     {.at = {side * page_width * 0.7f, 0}, .size = {page_width * 0.6f, book_size().y}})
                 .add<TouchArea>();
         handle.pressed.subscribe(book, [&book, is_right](const PointerEvent&) {
             is_right ? book.OnMouseDragRightPage() : book.OnMouseDragLeftPage();
@@ -93,14 +102,14 @@ void add_handles(Object& book_root, BookScript& book) {
 /// Ribbons that stick out of the book's sides: the left one sinks and the right one rises as the
 /// reader goes on.
 void add_markers(Object& book_root, BookManager& manager) {
-    const float top = book_size.y / 2 - 70, low = -book_size.y / 2 + 70;
+    const float top = book_size().y / 2 - 70, low = -book_size().y / 2 + 70;
     manager.upPosition = add_rect(book_root, "Up", {.at = {0, top}});
     manager.downPosition = add_rect(book_root, "Down", {.at = {0, low}});
     for (const bool is_right : {false, true}) {
         const float side = is_right ? 1.0f : -1.0f;
         Object& marker =
             add_image(book_root, is_right ? "RightMarker" : "LeftMarker",
-                      {.at = {side * (book_size.x / 2 + cover_margin + 2), top}, .size = {36, 64}},
+                      {.at = {side * (book_size().x / 2 + cover_margin + 2), top}, .size = {36, 64}},
                       {.sprite = sprites::rounded(),
                        .colour = is_right ? palette::coral : palette::sun,
                        .bottom_shade = rgb(0xE8D8FF),
@@ -112,9 +121,15 @@ void add_markers(Object& book_root, BookManager& manager) {
 }
 
 void add_cover(Object& book_root) {
-    kit::add_card(book_root, "Cover", {.size = book_size + Vec2{2 * cover_margin}}, rgb(0x3F47B8), 30);
+    // The book lies on the quilt: a wide soft shadow sinks it in.
+    constexpr float shadow_spread = 70, shadow_drop = 26;
+    add_image(
+        book_root, "BookShadow",
+        {.at = {0, -shadow_drop}, .size = book_size() + Vec2{2 * (cover_margin + shadow_spread)}},
+        {.sprite = sprites::rounded_shadow(), .colour = rgb(0x4A3A8C, 0.45f), .border = 30 + shadow_spread});
+    kit::add_card(book_root, "Cover", {.size = book_size() + Vec2{2 * cover_margin}}, rgb(0x3F47B8), 30);
     // Page edges peeking out below the open pages.
-    add_image(book_root, "Edges", {.at = {0, -book_size.y / 2 - 6}, .size = {book_size.x - 10, 24}},
+    add_image(book_root, "Edges", {.at = {0, -book_size().y / 2 - 6}, .size = {book_size().x - 10, 24}},
               {.sprite = sprites::rounded(), .colour = rgb(0xF2E6D6), .border = 10});
 }
 
@@ -124,13 +139,13 @@ void build(Object& root) {
     add_camera(root, {.orthographic = true, .backdrop_top = rgb(0xBFC8FF), .backdrop_bottom = rgb(0xFFD9C9)});
     Object& hud = add_hud(root);
     add_image(hud, "Quilt", Layout::fill(), {.sprite = art("quilt"), .fit = Fit::Cover});
-    Object& book_root = add_rect(hud, "Book", {.at = {0, -20}, .size = book_size});
+    Object& book_root = add_rect(hud, "Book", {.at = {0, -20}, .size = book_size()});
     auto& book = book_root.add<BookScript>();
     auto& manager = root.add<BookManager>();
 
     add_cover(book_root);
     add_pages(book_root, book);
-    add_image(book_root, "Spine", {.size = {140, book_size.y}}, {.sprite = art("spine")});
+    add_image(book_root, "Spine", {.size = {140, book_size().y}}, {.sprite = art("spine")});
     add_handles(book_root, book);
     add_markers(book_root, manager);
 

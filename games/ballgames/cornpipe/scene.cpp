@@ -1,0 +1,122 @@
+#include "games/ballgames/cornpipe/scene.hpp"
+
+#include "games/ballgames/cornpipe/camera_rig.hpp"
+#include "games/ballgames/cornpipe/cob.hpp"
+#include "games/ballgames/cornpipe/corn_pipe_manager.hpp"
+#include "games/ballgames/cornpipe/corn_ring_controller.hpp"
+#include "games/ballgames/cornpipe/sounds.hpp"
+#include "games/ballgames/cornpipe/track.hpp"
+#include "games/common/hud.hpp"
+#include "games/common/sounds.hpp"
+#include "games/common/view.hpp"
+
+namespace games::cornpipe {
+namespace {
+
+/// The sky that the ring climbs through: clouds all the way up the longest track.
+constexpr float sky_height = 300;
+constexpr int cloud_count = 34;
+
+Template track_template() {
+    const Look look = make_cob_look();
+    return {"Track", [segments = segment_templates(look), finish = finish_template(look),
+                      kernel = kernel_template(look)](Object& track) {
+                auto& builder = track.add<PipeGenerator>();
+                builder.pipePrefabs = segments;
+                builder.finishPipe = finish;
+                builder.selectedProp = kernel;
+                builder.pipeLength = cob::segment_height;
+            }};
+}
+
+Template pool_template() {
+    return {"KernelPool", [](Object& pool) { pool.add<PropPool>(); }};
+}
+
+Object& add_ring(Object& root, CornRingController*& controller) {
+    Object& ring = root.add_child("Ring");
+    ring.add<Body>({.is_kinematic = true, .may_sleep = false});
+    ring.add<Collider>({.shape = shape::Cylinder{2.0f, 0.1f}, .is_trigger = true});
+    add_cutter(ring);
+    controller = &ring.add<CornRingController>();
+    controller->cutterAnim = ring.child(0).get<Animator>();
+    controller->cutter = ring.child(0);
+    controller->cutParticles = ring.add_child("Chips").add<Particles>({
+        .sprites = {sprites::disc()},
+        .colours = {rgb(0xFFD23F), rgb(0xFFE680), rgb(0xFFF6D0)},
+        .burst = 26,
+        .plays_on_enable = false,
+        .life = {0.25f, 0.5f},
+        .size = {0.08f, 0.18f},
+        .speed = {3, 7},
+        .direction = {0, 1, 0},
+        .spread = 100,
+        .gravity = {0, -12, 0},
+        .order = 40,
+    });
+    return ring;
+}
+
+void add_camera_rig(Object& root, Object& ring) {
+    Object& rig = root.add_child("CameraRig");
+    Camera& camera = add_camera(rig, {.target = {0, 3.4f, 0},
+                                      .pitch = 9,
+                                      .distance = 20,
+                                      .keeps_in_view = {6.2f, 10.5f},
+                                      .backdrop_top = rgb(0x7CC8F5),
+                                      .backdrop_bottom = rgb(0xFFF0D2)});
+    camera.object().add<CameraShake>();
+    rig.add<CameraFollow>().target = ring;
+    add_light(rig, {.towards = {-0.5f, 0.55f, -0.65f}, .intensity = 1.05f, .reach = 12}, {0, 3, 0});
+}
+
+void add_sky(Object& root) {
+    const Sprite cloud = load_sprite("cornpipe/cloud");
+    Object& sky = root.add_child("Sky");
+    for (int i = 0; i < cloud_count; ++i) {
+        const float height = sky_height * static_cast<float>(i) / cloud_count + rng().between(-3, 3);
+        const float side = (i % 2 ? 1.0f : -1.0f) * rng().between(4, 11);
+        add_sprite(sky, "Cloud",
+                   {.sprite = cloud, .size = Vec2{9, 4.5f} * rng().between(0.8f, 1.4f), .order = -50},
+                   {side, height, 30});
+    }
+}
+
+Object& add_banner(Object& hud, std::string name, std::string words, Colour colour) {
+    Object& card = kit::add_card(hud, std::move(name), {.at = {0, 260}, .size = {620, 190}}, colour, 95);
+    add_text(card, "Words", {}, std::move(words), {.size = 88, .colour = palette::white});
+    kit::pop_in_when_shown(card, 0.6f);
+    card.set_active(false);
+    return card;
+}
+
+void add_controls(Object& root, CornPipeManager& game) {
+    Object& hud = add_hud(root);
+    game.noofgameswin = add_counter(hud, "Wins", load_sprite("cornpipe/corn"));
+    game.tryagain = add_banner(hud, "TryAgain", "Try again", palette::coral);
+    game.wintext = add_banner(hud, "WellDone", "Well done!", palette::mint);
+    game.loading = add_loading_cover(hud, rgb(0xFFF0D2));
+    add_hint(hud, {.caption = "Hold to cut the corn. Let go at the red rings.", .at = {0.5f, 0.3f}});
+}
+
+}  // namespace
+
+void build(Object& root) {
+    auto& game = root.add<CornPipeManager>();
+    game.maingame = root.add_child("Track");
+    game.pipegenerator = track_template();
+    game.pipeprop = pool_template();
+    CornRingController* controller = nullptr;
+    Object& ring = add_ring(root, controller);
+    game.player = *controller;
+    add_camera_rig(root, ring);
+    add_sky(root);
+
+    game.collectsource = root.add<AudioSource>({.volume = 0.8f});
+    game.collectclip = crunch_sound();
+    game.winsource = root.add<AudioSource>({.sound = win_sound()});
+    game.losesource = root.add<AudioSource>({.sound = clank_sound()});
+    add_controls(root, game);
+}
+
+}  // namespace games::cornpipe
