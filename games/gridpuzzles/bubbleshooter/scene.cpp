@@ -80,7 +80,10 @@ void add_well(Object& root, Vec2 panel) {
               materials::satin({}, load_sprite("bubbleshooter/well").texture), {0, 0, panel_z - 6.6f});
 }
 
-void add_tray(Object& root) {
+/// The ceiling's studs, which light up in a wave when a board is cleared.
+using Studs = std::vector<Ref<Object>>;
+
+Studs add_tray(Object& root) {
     const WHRectangle board = board_rectangle();
     const Vec2 panel{board.width() + 10, board.height() + 14};
     const MaterialPtr gloss = materials::gloss();
@@ -108,15 +111,27 @@ void add_tray(Object& root) {
               gloss, {0, top_y + 4, frame_z - 6})
         .get<MeshRenderer>()
         .tint = rgb(0xFF5C80);
-    for (int i = 0; i < 7; ++i)
-        add_model(root, "Rivet", solids::sphere(5, 10), gloss,
-                  {(static_cast<float>(i) - 3) * 66, top_y + 4, frame_z - 25})
-            .get<MeshRenderer>()
-            .tint = rgb(0xFFD530);
+    Studs studs;
+    for (int i = 0; i < 7; ++i) {
+        Object& stud = add_model(root, "Rivet", solids::sphere(5, 10), gloss,
+                                 {(static_cast<float>(i) - 3) * 66, top_y + 4, frame_z - 25});
+        stud.get<MeshRenderer>().tint = rgb(0xFFD530);
+        studs.emplace_back(stud);
+    }
     add_model(root, "Base", solids::rounded_box({panel.x + 2 * tray_margin + 6, base_depth + 20, 30}, 14),
               gloss, {0, bottom_y - 6, frame_z - 2})
         .get<MeshRenderer>()
         .tint = rgb(0x8A63F2);
+    return studs;
+}
+
+void light_up(const Studs& studs) {
+    float delay = 0;
+    for (const Ref<Object>& stud : studs) {
+        if (!stud) continue;
+        scale_to(*stud, Vec3{1.8f}, {.seconds = 0.18f, .delay = delay, .plays = 4, .yoyo = true});
+        delay += 0.07f;
+    }
 }
 
 /// The launcher turns with the aim; the loaded bubble sits in its cup.
@@ -217,8 +232,8 @@ struct Supplies {
 };
 
 /// The playfield that a restart replaces: grid, launcher and the manager of one level.
-Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> restart_button) {
-    return {"Playfield", [supplies, restart_button](Object& field) {
+Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> restart_button, Studs studs) {
+    return {"Playfield", [supplies, restart_button, studs](Object& field) {
                 field.add<BubbleGridController>();
                 auto& manager = field.add<BubbleManager>();
                 manager.ballprefab = supplies->bubble;
@@ -254,6 +269,7 @@ Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> rest
                     stuck.play();
                     if (restart_button) punch_scale(*restart_button, Vec3{0.25f}, 0.6f);
                 });
+                manager.won.subscribe(manager, [studs] { light_up(studs); });
                 add_aim_guide(field, manager);
             }};
 }
@@ -293,7 +309,7 @@ void build(Object& root) {
     add_backdrop(root, load_sprite("bubbleshooter/sky"));
     add_light(root,
               {.towards = {-0.38f, 0.5f, -0.78f}, .up = {0, 0, -1}, .reach = 520, .shadow_softness = 0.02f});
-    add_tray(root);
+    Studs studs = add_tray(root);
     add_preview_cup(root);
 
     auto& game = root.add<managerBS>();
@@ -311,7 +327,7 @@ void build(Object& root) {
                              kit::Icon::Restart, action(game, &managerBS::Restrt), palette::coral)
             .object();
     add_controls(game, hud);
-    game.prefab = playfield_template(std::make_shared<Supplies>(), restart);
+    game.prefab = playfield_template(std::make_shared<Supplies>(), restart, std::move(studs));
 }
 
 }  // namespace games::bubbleshooter
