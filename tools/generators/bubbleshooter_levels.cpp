@@ -56,7 +56,7 @@ Painter rings() {
         return std::max(dx, dy) / 2;
     };
 }
-/// Every other colour of the palette, one a column of hanging bubbles.
+/// Every other colour of the palette, one to each of three wide drapes that hang side by side.
 Painter spaced_columns() {
     return [](int, int across) { return across / 6 * 2; };
 }
@@ -72,16 +72,16 @@ struct Design {
 
 std::vector<Design> designs() {
     return {
-        {columns, spaced_columns(), 6}, {block4, halves(), 2},          {block4, by_rows(1), 2},
-        {vee, by_rows(2), 2},           {block4, by_columns(6), 3},     {heart, rings(), 2},
-        {columns, by_rows(1), 2},       {diamond, by_rows(3), 3},       {block6, diagonal(4), 3},
-        {frame, by_rows(2), 3},         {curtains, halves(), 2},        {block6, checks(), 3},
-        {vee, by_columns(4), 3},        {heart, by_rows(3), 3},         {chandelier, by_rows(3), 3},
-        {block6, rings(), 4},           {wave, by_rows(2), 4},          {diamond, rings(), 4},
-        {tower, by_rows(3), 4},         {frame, by_columns(5), 4},      {block8, by_rows(2), 4},
-        {curtains, diagonal(5), 4},     {chandelier, by_columns(4), 4}, {heart, diagonal(5), 4},
-        {block8, checks(), 4},          {wave, by_columns(4), 5},       {tower, rings(), 4},
-        {block8, diagonal(4), 5},       {diamond, checks(), 5},         {block8, rings(), 5},
+        {block8, spaced_columns(), 6}, {block6, halves(), 2},          {block6, by_rows(1), 2},
+        {vee, by_rows(2), 2},          {block4, by_columns(6), 3},     {heart, rings(), 2},
+        {columns, by_rows(1), 2},      {diamond, by_rows(3), 3},       {block6, diagonal(4), 3},
+        {frame, by_rows(2), 3},        {curtains, halves(), 2},        {block6, checks(), 3},
+        {vee, by_columns(4), 3},       {heart, by_rows(3), 3},         {chandelier, by_rows(3), 3},
+        {block6, rings(), 4},          {wave, by_rows(2), 4},          {diamond, rings(), 4},
+        {tower, by_rows(3), 4},        {frame, by_columns(5), 4},      {block8, by_rows(2), 4},
+        {curtains, diagonal(5), 4},    {chandelier, by_columns(4), 4}, {heart, diagonal(5), 4},
+        {block8, checks(), 4},         {wave, by_columns(4), 5},       {tower, rings(), 4},
+        {block8, diagonal(4), 5},      {diamond, checks(), 5},         {block8, rings(), 5},
     };
 }
 

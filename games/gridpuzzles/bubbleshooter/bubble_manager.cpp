@@ -251,6 +251,7 @@ void BubbleManager::winCallback() {
     ++managerBS::levelSelect;
     outer().winparticles->set_active(false);
     outer().winparticles->set_active(true);
+    won.raise();
     myintfunc();
     call_after(restart_delay, &BubbleManager::button_restart);
 }

@@ -27,7 +27,7 @@ public:
     Event<Object&, RemoveType> bubble_removed;
     /// With the aim in degrees, while a finger aims.
     Event<float> aimed;
-    Event<> fired, swapped, lost;
+    Event<> fired, swapped, lost, won;
 
     void LoadNextLevel();
     BubbleController& GetOneBubbleAtPosition(Vec3 position, BubbleController::Type type);

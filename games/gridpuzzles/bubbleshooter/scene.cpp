@@ -74,44 +74,64 @@ Template burst_template() {
             }};
 }
 
-void add_tray(Object& root) {
+/// The back of the cabinet: a striped well painted once, so its detail costs a single quad.
+void add_well(Object& root, Vec2 panel) {
+    add_model(root, "Well", solids::rounded_box({panel.x - 4, panel.y - 4, 1}, 0),
+              materials::satin({}, load_sprite("bubbleshooter/well").texture), {0, 0, panel_z - 6.6f});
+}
+
+/// The ceiling's studs, which light up in a wave when a board is cleared.
+using Studs = std::vector<Ref<Object>>;
+
+Studs add_tray(Object& root) {
     const WHRectangle board = board_rectangle();
     const Vec2 panel{board.width() + 10, board.height() + 14};
-    const MaterialPtr satin = materials::satin();
-    add_model(root, "Panel", solids::rounded_box({panel.x, panel.y, 12}, 14), satin, {0, 0, panel_z})
+    const MaterialPtr gloss = materials::gloss();
+    add_model(root, "Panel", solids::rounded_box({panel.x, panel.y, 12}, 14), materials::matte(),
+              {0, 0, panel_z})
         .get<MeshRenderer>()
-        .tint = rgb(0xF8F3FF);
-    // A faint dimple where each bubble can sit.
-    MeshData dimples;
-    for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < cols - row % 2; ++col)
-            dimples.append(solids::cylinder(8, 2, 0, 16)
-                               .turn(Vec3{90, 0, 0})
-                               .move(IndxPosition::IndexToPosition(board, {row, col}, panel_z - 6.5f)));
-    add_model(root, "Dimples", std::move(dimples), satin).get<MeshRenderer>().tint = rgb(0xE9E0FF);
+        .tint = rgb(0x6F86F0);
+    add_well(root, panel);
     // The frame is four rounded bars; the bottom one is deep enough to hold the launcher.
-    const Colour frame = rgb(0xB59CFA);
     const float side_x = panel.x / 2 + tray_margin / 2, top_y = panel.y / 2 + tray_margin / 2;
     const float bottom_y = -panel.y / 2 - base_depth / 2 + 4;
     const float height = top_y - bottom_y + tray_margin;
-    for (const float x : {-side_x, side_x})
-        add_model(root, "Side", solids::rounded_box({tray_margin + 6, height, 26}, 11), satin,
+    for (const float x : {-side_x, side_x}) {
+        add_model(root, "Side", solids::rounded_box({tray_margin + 6, height, 26}, 11), gloss,
                   {x, (top_y + bottom_y) / 2, frame_z})
             .get<MeshRenderer>()
-            .tint = frame;
-    add_model(root, "Ceiling", solids::rounded_box({panel.x + 2 * tray_margin + 6, tray_margin + 12, 36}, 15),
-              materials::gloss(), {0, top_y + 4, frame_z - 6})
-        .get<MeshRenderer>()
-        .tint = rgb(0xFF6F8E);
-    for (int i = 0; i < 7; ++i)
-        add_model(root, "Rivet", solids::sphere(5, 12), materials::gloss(),
-                  {(static_cast<float>(i) - 3) * 66, top_y + 4, frame_z - 25})
+            .tint = rgb(0x8A63F2);
+        // A pale stripe down the face catches the light like a moulded edge.
+        add_model(root, "Trim", solids::rounded_box({6, height - 40, 4}, 2), gloss,
+                  {x, (top_y + bottom_y) / 2, frame_z - 13.5f})
             .get<MeshRenderer>()
-            .tint = rgb(0xFFE3EA);
-    add_model(root, "Base", solids::rounded_box({panel.x + 2 * tray_margin + 6, base_depth + 20, 30}, 14),
-              satin, {0, bottom_y - 6, frame_z - 2})
+            .tint = rgb(0xD8CCFF);
+    }
+    add_model(root, "Ceiling", solids::rounded_box({panel.x + 2 * tray_margin + 6, tray_margin + 12, 36}, 15),
+              gloss, {0, top_y + 4, frame_z - 6})
         .get<MeshRenderer>()
-        .tint = frame;
+        .tint = rgb(0xFF5C80);
+    Studs studs;
+    for (int i = 0; i < 7; ++i) {
+        Object& stud = add_model(root, "Rivet", solids::sphere(5, 10), gloss,
+                                 {(static_cast<float>(i) - 3) * 66, top_y + 4, frame_z - 25});
+        stud.get<MeshRenderer>().tint = rgb(0xFFD530);
+        studs.emplace_back(stud);
+    }
+    add_model(root, "Base", solids::rounded_box({panel.x + 2 * tray_margin + 6, base_depth + 20, 30}, 14),
+              gloss, {0, bottom_y - 6, frame_z - 2})
+        .get<MeshRenderer>()
+        .tint = rgb(0x8A63F2);
+    return studs;
+}
+
+void light_up(const Studs& studs) {
+    float delay = 0;
+    for (const Ref<Object>& stud : studs) {
+        if (!stud) continue;
+        scale_to(*stud, Vec3{1.8f}, {.seconds = 0.18f, .delay = delay, .plays = 4, .yoyo = true});
+        delay += 0.07f;
+    }
 }
 
 /// The launcher turns with the aim; the loaded bubble sits in its cup.
@@ -206,14 +226,14 @@ struct Supplies {
     Sound burst = burst_sound(), launch = launch_sound(), rebound = rebound_sound(), settle = settle_sound(),
           chime = new_bubble_sound(), stuck = stuck_sound();
     std::array<BubbleLook, BubbleController::maxColorType> looks = bubble_looks();
-    Template bubble = bubble_template(make_mesh(solids::sphere(shown_radius, 20)),
-                                      make_material({.roughness = 0.13f, .softness = 0.35f}),
-                                      make_material({.roughness = 0.3f, .softness = 0.5f}));
+    Template bubble = bubble_template(
+        make_mesh(solids::sphere(shown_radius, 16)), make_material({.roughness = 0.13f, .softness = 0.35f}),
+        make_material({.roughness = 0.3f, .softness = 0.5f, .casts_shadow = false}));
 };
 
 /// The playfield that a restart replaces: grid, launcher and the manager of one level.
-Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> restart_button) {
-    return {"Playfield", [supplies, restart_button](Object& field) {
+Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> restart_button, Studs studs) {
+    return {"Playfield", [supplies, restart_button, studs](Object& field) {
                 field.add<BubbleGridController>();
                 auto& manager = field.add<BubbleManager>();
                 manager.ballprefab = supplies->bubble;
@@ -249,6 +269,7 @@ Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> rest
                     stuck.play();
                     if (restart_button) punch_scale(*restart_button, Vec3{0.25f}, 0.6f);
                 });
+                manager.won.subscribe(manager, [studs] { light_up(studs); });
                 add_aim_guide(field, manager);
             }};
 }
@@ -288,7 +309,7 @@ void build(Object& root) {
     add_backdrop(root, load_sprite("bubbleshooter/sky"));
     add_light(root,
               {.towards = {-0.38f, 0.5f, -0.78f}, .up = {0, 0, -1}, .reach = 520, .shadow_softness = 0.02f});
-    add_tray(root);
+    Studs studs = add_tray(root);
     add_preview_cup(root);
 
     auto& game = root.add<managerBS>();
@@ -306,7 +327,7 @@ void build(Object& root) {
                              kit::Icon::Restart, action(game, &managerBS::Restrt), palette::coral)
             .object();
     add_controls(game, hud);
-    game.prefab = playfield_template(std::make_shared<Supplies>(), restart);
+    game.prefab = playfield_template(std::make_shared<Supplies>(), restart, std::move(studs));
 }
 
 }  // namespace games::bubbleshooter

@@ -9,7 +9,11 @@ namespace games::connectdots {
 namespace {
 
 constexpr float pipe_width = 0.42f;
+/// The lit tray that the board rests in: its rim, in cells, and the glow it casts on the sky.
+constexpr float tray_rim = 0.55f, halo_spread = 1.9f;
 enum Order {
+    halo_order = -40,
+    tray_order = -30,
     board_order = -20,
     cell_order = -10,
     highlight_order = -5,
@@ -29,7 +33,7 @@ class LevelLabel : public Behaviour {
 public:
     void on_start() override {
         const float n = static_cast<float>(size_step(GameManagerConnect::Instance->CurrentLevel) + 1);
-        object().set_local_position({n / 2, n + 0.75f + n * 0.06f, 0});
+        object().set_local_position({n / 2, n + tray_rim + 0.45f + n * 0.06f, 0});
         object().set_local_scale(0.2f + n * 0.09f);
         object().get<Text>().text = fmt::format("Level {}", GameManagerConnect::Instance->CurrentLevel);
     }
@@ -50,6 +54,45 @@ public:
     }
 };
 
+/// Sets the tray and its glow round whichever board the level builds; a win makes both bloom.
+class BoardStand : public Behaviour {
+public:
+    Ref<SpriteRenderer> tray, halo;
+
+    void on_start() override {
+        const float n = static_cast<float>(size_step(GameManagerConnect::Instance->CurrentLevel) + 1);
+        object().set_local_position({n / 2, n / 2, 0});
+        tray->size = Vec2{n + 2 * tray_rim};
+        tray->border = tray_rim + 0.1f;
+        halo->size = Vec2{n * halo_spread + 2};
+    }
+
+    void bloom(ConnctDots_GameplayManger& board) {
+        punch_scale(object(), Vec3{0.06f}, 0.6f);
+        halo->colour = rgb(0xFFE7A0).with_alpha(0.55f);
+        scale_to(halo->object(), Vec3{1.25f}, {.seconds = 0.45f, .ease = Ease::OutBack});
+        float delay = 0;
+        for (const Ref<convergence>& node : board._nodes) {
+            if (!node || !node->IsEndNode()) continue;
+            scale_to(*node->_point, Vec3{1.3f}, {.seconds = 0.16f, .delay = delay, .plays = 2, .yoyo = true});
+            delay += 0.05f;
+        }
+    }
+};
+
+void add_stand(Object& level, ConnctDots_GameplayManger& board) {
+    Object& stand = level.add_child("Stand");
+    auto& each = stand.add<BoardStand>();
+    each.halo = add_sprite(stand, "Halo",
+                           {.sprite = sprites::glow(),
+                            .order = halo_order,
+                            .colour = rgb(0x9FB4FF).with_alpha(0.35f),
+                            .additive = true});
+    each.tray = add_sprite(
+        stand, "Tray", {.sprite = load_sprite("connectdots/tray").sliced(Vec2{110}), .order = tray_order});
+    board.solved.subscribe(each, [&each, &board] { each.bloom(board); });
+}
+
 Template node_template() {
     return {
         "Node", [pipe = load_sprite("connectdots/pipe"), dot = load_sprite("connectdots/dot"),
@@ -57,7 +100,8 @@ Template node_template() {
             auto& node = root.add<convergence>();
             root.add<Collider2D>({.shape = shape::Rectangle{Vec2{1}}});
             node._highLight =
-                add_sprite(root, "HighLight", {.sprite = glow, .size = Vec2{1.35f}, .order = highlight_order})
+                add_sprite(root, "HighLight",
+                           {.sprite = glow, .size = Vec2{1.5f}, .order = highlight_order, .additive = true})
                     .object();
             const auto add_edge = [&](std::string name, Vec2 towards) -> Ref<Object> {
                 Object& edge =
@@ -84,7 +128,12 @@ Template level_template(Object& confetti) {
     return {"Level", [frame = load_sprite("connectdots/frame"), cell = load_sprite("connectdots/cell"),
                       confetti = Ref<Object>(confetti)](Object& level) {
                 Object& label = level.add_child("LevelLabel");
-                label.add<Text>("", TextStyle{.size = 1, .colour = palette::ink, .outline = 0.12f});
+                label.add<Text>("", TextStyle{.size = 1,
+                                              .colour = palette::white,
+                                              .outline = 0.1f,
+                                              .outline_colour = rgb(0x5642C8),
+                                              .shadow_drop = 0.06f,
+                                              .shadow_colour = rgb(0x0C0A30).with_alpha(0.5f)});
                 label.add<LevelLabel>();
                 Object& pieces = level.add_child("Pieces");
 
@@ -107,6 +156,7 @@ Template level_template(Object& confetti) {
                     add_sprite(level, "ClickHighlight", {.sprite = sprites::disc(), .order = pointer_order});
                 board.linked.subscribe([tick = Sound(link_sound())] { audio().play(tick, 0.7f); });
                 board.solved.subscribe([confetti] { celebrate(*confetti); });
+                add_stand(level, board);
             }};
 }
 
@@ -123,13 +173,15 @@ void build(Object& root) {
     game.score = add_counter(hud, "Score", kit::icon(kit::Icon::Star));
     Object& sparkles = root.add_child("WinSparkles");
     ParticlesDef burst = twinkles(0.6f);
-    burst.burst = 60;
+    burst.burst = 90;
     burst.colours = colours;
     sparkles.add<SparkleOverBoard>();  // first, so that it has moved them before they start
     sparkles.add<Particles>(burst);
     sparkles.set_active(false);
     game.winparticles = sparkles;
-    game.loading = add_loading_cover(hud, rgb(0xE8D8FF));
+    game.loading = add_loading_cover(hud, rgb(0x2E2A72));
+    // A lighter veil, so the solved board still glows through while the next one is made.
+    game.loading->get<Image>().colour = rgb(0x2E2A72).with_alpha(0.55f);
     add_hint(hud, {.caption = "Join each pair of dots and fill every cell",
                    .shows_hand = false,
                    .caption_height = 300});
