@@ -151,8 +151,7 @@ void TavelSVManager::RandomGameFnout() {
 void TavelSVManager::launch_random_game() {
     std::vector<int> candidates;
     for (int number = 1; number <= game_count; ++number) {
-        if (MyGames[number - 1].build && number != PreviousRandomGameint && !is_in(never_random, number))
-            candidates.push_back(number);
+        if (number != PreviousRandomGameint && !is_in(never_random, number)) candidates.push_back(number);
     }
     const int pick = PreviousRandomGameint = rng().pick(candidates);
     LauchGame(pick);

@@ -70,7 +70,9 @@ void add_icon_pages(Object& menu, TavelSVManager& hub, const std::vector<MenuGam
     for (int number = 1; number <= game_count; ++number) {
         Object& slot = add_rect(pages, "Slot", {.anchor = top_of_first_page, .size = cell});
         const auto entry = std::ranges::find(games, number, &MenuGame::number);
-        entry == games.end() ? slot.set_active(false) : dress_icon(slot, hub, *entry);
+        if (entry == games.end())
+            throw std::logic_error(fmt::format("game {} is not in the catalogue", number));
+        dress_icon(slot, hub, *entry);
 
         Object& lock = kit::add_badge(slot, fmt::format("Lock{}", number),
                                       {.at = {112, 146}, .size = Vec2{92}}, kit::Icon::Lock, palette::orange);
