@@ -26,6 +26,7 @@ bad_input() {
     fails_with 1 "missing assets" ./lonely
     fails_with 2 "line 2" "$build/playtest" <<<$'wait 0\nwiggle'
     fails_with 2 "line 1" "$build/playtest" <<<'tap 0.5 half'
+    fails_with 2 "line 1" "$build/playtest" <<<'tap world 1 0'
     fails_with 1 "line 1" "$build/playtest" <<<'expect shown Nothing'
     "$build/playtest" --data-dir /proc/nowhere <<<$'open 16\nwait 1' 2>err || fail "an unwritable data folder stopped play"
     grep -q "cannot write" err || fail "an unwritable data folder was not logged"

@@ -121,11 +121,14 @@ Rect Driver::screen_area_of(const Object& object) {
     const Bounds bounds = own_bounds(object);
     if (object.find_above<Canvas>()) return {Vec2(bounds.min), Vec2(bounds.max)};
 
-    const auto seen = [](Vec3 point) { return Vec2(main_camera().world_to_screen(point)); };
     Rect area = Rect::nothing();
     for (int corner = 0; corner < 8; ++corner)
-        area.include(seen(bounds.min + bounds.size() * Vec3{corner & 1, corner >> 1 & 1, corner >> 2}));
-    return Rect::around(seen(bounds.centre()), area.size());
+        area.include(on_screen(bounds.min + bounds.size() * Vec3{corner & 1, corner >> 1 & 1, corner >> 2}));
+    return Rect::around(on_screen(bounds.centre()), area.size());
+}
+
+Vec2 Driver::on_screen(Vec3 world_point) {
+    return Vec2(main_camera().world_to_screen(world_point));
 }
 
 int Driver::running_game() {

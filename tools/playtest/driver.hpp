@@ -63,6 +63,8 @@ public:
     /// From fractions of the screen, counted from its top left as in a screenshot.
     static Vec2 at(float x, float y) { return Vec2{x, 1 - y} * screen().size(); }
     static Rect screen_area_of(const Object& object);
+    /// Where the main camera shows a point of the world.
+    static Vec2 on_screen(Vec3 world_point);
     static Vec2 centre_of(const Object& object) { return screen_area_of(object).centre(); }
     /// 0 at the menu.
     static int running_game();

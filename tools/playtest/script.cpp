@@ -80,7 +80,8 @@ private:
 
     bool play_touch(const std::string& command, ScriptLine& line) {
         if (command == "tap") {
-            line.is_at_number() ? driver_.tap(line.point(driver_)) : driver_.tap(line.rest());
+            line.is_at_number() || line.is_at_world_point() ? driver_.tap(line.point(driver_))
+                                                            : driver_.tap(line.rest());
         } else if (command == "drag") {
             const float duration = line.last_number();
             std::vector<Vec2> path{line.point(driver_), line.point(driver_)};

@@ -50,6 +50,11 @@ std::string ScriptLine::rest() {
 }
 
 Vec2 ScriptLine::point(const Driver& driver) {
+    if (is_at_world_point()) {
+        ++next_;
+        const float x = number(), y = number();
+        return Driver::on_screen(Vec3{x, y, number()});
+    }
     const bool has_two_words = next_ + 1 < words_.size();
     if (!is_at_number() || !has_two_words) return Driver::centre_of(driver.get(word()));
     const float x = number();

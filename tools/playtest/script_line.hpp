@@ -19,7 +19,9 @@ public:
     int whole_number();
     /// All the words that are left, joined by spaces.
     std::string rest();
-    /// "X Y" as fractions of the screen, or the name of an object.
+    /// At "world X Y Z": a point of the game's world, where the main camera shows it.
+    bool is_at_world_point() const { return !is_at_end() && words_[next_] == "world"; }
+    /// "X Y" as fractions of the screen, "world X Y Z", or the name of an object.
     Vec2 point(const Driver& driver);
     /// Takes the last word in place of the next.
     float last_number();

@@ -92,6 +92,12 @@ TEST_P(HarvesterGateTest, ACropGoesALittleAfterItIsReachedAndAClearedFieldIsRepl
     }
 }
 
+TEST_P(HarvesterTest, AFingerHeldOnTheGroundDrivesTheMachineToThatPoint) {
+    const Vec3 goal{2.5f, 0, -5};
+    play(fmt::format("down 0 world {} {} {}\nwait 3", goal.x, goal.y, goal.z));
+    EXPECT_LT(glm::distance(machine().position(), goal), 0.3f);
+}
+
 TEST_P(HarvesterTest, LiftingStopsTheMachineAndAFingerOnAControlDoesNotSteer) {
     const Vec3 start = machine().position();
     kit::add_text_button(app->get("Hud"), "Cover", {.size = Vec2{500}}, "", [] {});
