@@ -156,6 +156,11 @@ Template field(const FieldDef& def) {
                     const float size = 0.88f + 0.24f * hash01(static_cast<int>(i), 29);
                     Object& model = add_model(crop, "Model", def.crop.mesh, def.crop.material);
                     model.set_local_euler({0, turn, 0}).set_local_scale(size);
+                    // No two plants quite alike: some riper, some in the shade of others.
+                    const float ripeness = hash01(static_cast<int>(i), 41),
+                                shade = hash01(static_cast<int>(i), 43);
+                    model.get<MeshRenderer>().tint =
+                        Colour{0.9f + 0.1f * ripeness, 0.86f + 0.14f * shade, 0.84f + 0.1f * (1 - ripeness)};
                     Clip cut(fall_seconds);
                     cut.scale(model,
                               {{0, Vec3{size}},

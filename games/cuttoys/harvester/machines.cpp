@@ -47,9 +47,16 @@ MeshData wheel(float radius, float width, Colour hub) {
                         .move({0, radius * 0.99f, 0})
                         .turn(Vec3{30.0f * static_cast<float>(i), 0, 0}));
     tyre.paint(rgb(0x3A3C62));
-    const MeshData centre =
-        solids::cylinder(radius * 0.5f, width * 0.8f, 0.03f, 14).turn(Vec3{0, 0, 90}).paint(hub);
-    return tyre.turn(Vec3{0, 0, 90}).append(centre);
+    MeshData centre = solids::cylinder(radius * 0.5f, width * 0.8f, 0.03f, 14).paint(hub);
+    centre.append(solids::sphere(radius * 0.22f, 10)
+                      .scale({1, 0.5f, 1})
+                      .move({0, width * 0.4f, 0})
+                      .paint(hub.lighter(0.3f)));
+    centre.append(solids::sphere(radius * 0.22f, 10)
+                      .scale({1, 0.5f, 1})
+                      .move({0, -width * 0.4f, 0})
+                      .paint(hub.lighter(0.3f)));
+    return tyre.turn(Vec3{0, 0, 90}).append(centre.turn(Vec3{0, 0, 90}));
 }
 
 void add_wheel(Object& machine, NavAgent& agent, const MeshPtr& mesh, const MaterialPtr& material, Vec3 at,
@@ -65,16 +72,20 @@ MachineLook add_combine(Object& machine, NavAgent& agent) {
     body.add<Idles>(agent);
 
     MeshData hull =
-        solids::rounded_box({1.5f, 1.0f, 2.1f}, 0.18f).move({0, 1.05f, -0.2f}).paint(palette::coral);
-    hull.append(solids::rounded_box({1.3f, 0.5f, 1.2f}, 0.12f).move({0, 1.75f, -0.55f}).paint(rgb(0xFF6A82)));
-    // The cab, glazed all round.
-    hull.append(solids::rounded_box({1.0f, 0.72f, 0.8f}, 0.14f).move({0, 1.95f, 0.45f}).paint(rgb(0xF4F7FF)));
-    hull.append(solids::rounded_box({1.04f, 0.46f, 0.84f}, 0.1f).move({0, 2.0f, 0.47f}).paint(rgb(0x7FD4FF)));
+        solids::rounded_box({1.5f, 1.0f, 2.1f}, 0.34f).move({0, 1.05f, -0.2f}).paint(palette::coral);
     hull.append(
-        solids::rounded_box({1.14f, 0.1f, 0.96f}, 0.05f).move({0, 2.36f, 0.45f}).paint(palette::coral));
+        solids::rounded_box({1.3f, 0.56f, 1.2f}, 0.26f).move({0, 1.72f, -0.55f}).paint(rgb(0xFF6A82)));
+    // The cab, glazed all round.
+    hull.append(solids::rounded_box({1.0f, 0.76f, 0.84f}, 0.3f).move({0, 1.95f, 0.45f}).paint(rgb(0xF4F7FF)));
+    hull.append(solids::rounded_box({1.05f, 0.44f, 0.89f}, 0.2f).move({0, 2.0f, 0.47f}).paint(rgb(0x8ADCFF)));
+    hull.append(
+        solids::rounded_box({1.14f, 0.14f, 0.98f}, 0.07f).move({0, 2.36f, 0.45f}).paint(palette::coral));
     hull.append(solids::sphere(0.08f, 10).move({0.4f, 2.44f, 0.75f}).paint(palette::orange));
+    for (const float side : {-0.32f, 0.32f})
+        hull.append(
+            solids::sphere(0.08f, 10).scale({1, 1, 0.6f}).move({side, 2.3f, 0.93f}).paint(rgb(0xFFF6C8)));
     // The stripe, the grain pipe and the exhaust.
-    hull.append(solids::rounded_box({1.54f, 0.12f, 2.0f}, 0.05f).move({0, 0.8f, -0.2f}).paint(palette::sun));
+    hull.append(solids::rounded_box({1.55f, 0.14f, 1.96f}, 0.07f).move({0, 0.8f, -0.2f}).paint(palette::sun));
     hull.append(solids::tube({{0.6f, 1.7f, -0.6f}, {0.95f, 1.95f, -0.6f}, {0.95f, 2.0f, -1.5f}}, 0.09f, 10)
                     .paint(palette::sun));
     hull.append(solids::cylinder(0.07f, 0.5f, 0.02f, 10).move({-0.45f, 2.15f, -0.9f}).paint(rgb(0x555A80)));
@@ -82,7 +93,7 @@ MachineLook add_combine(Object& machine, NavAgent& agent) {
 
     // The header across the front, with the reel turning over it.
     MeshData header =
-        solids::rounded_box({2.5f, 0.26f, 0.6f}, 0.08f).move({0, 0.35f, 1.45f}).paint(palette::sun);
+        solids::rounded_box({2.5f, 0.28f, 0.6f}, 0.13f).move({0, 0.35f, 1.45f}).paint(palette::sun);
     header.append(
         solids::rounded_box({2.5f, 0.5f, 0.12f}, 0.05f).move({0, 0.55f, 1.18f}).paint(palette::sun));
     for (const float x : {-1.2f, 1.2f}) {
@@ -126,7 +137,14 @@ MachineLook add_mower(Object& root, NavAgent& agent) {
     Object& body = machine.add_child("Body");
     body.add<Idles>(agent);
 
-    MeshData hull = solids::rounded_box({0.9f, 0.36f, 1.5f}, 0.14f).move({0, 0.45f, 0}).paint(palette::mint);
+    MeshData hull = solids::rounded_box({0.9f, 0.36f, 1.5f}, 0.17f).move({0, 0.45f, 0}).paint(palette::mint);
+    for (const float side : {-1.0f, 1.0f})
+        hull.append(solids::rounded_box({0.24f, 0.1f, 0.66f}, 0.05f)
+                        .move({side * 0.52f, 0.6f, -0.45f})
+                        .paint(rgb(0x6FE08C)));
+    for (const float side : {-0.2f, 0.2f})
+        hull.append(
+            solids::sphere(0.06f, 10).scale({1, 1, 0.6f}).move({side, 0.76f, 0.68f}).paint(rgb(0xFFF6C8)));
     hull.append(solids::rounded_box({0.8f, 0.34f, 0.6f}, 0.16f).move({0, 0.72f, 0.38f}).paint(rgb(0x6FE08C)));
     hull.append(solids::rounded_box({0.92f, 0.08f, 1.52f}, 0.04f).move({0, 0.3f, 0}).paint(palette::sun));
     // The seat, the steering wheel and the front light.
@@ -142,7 +160,6 @@ MachineLook add_mower(Object& root, NavAgent& agent) {
                     .turn(Vec3{-30, 0, 0})
                     .move({0, 1.18f, 0.04f})
                     .paint(rgb(0x3A3C62)));
-    hull.append(solids::sphere(0.07f, 10).move({0, 0.74f, 0.7f}).paint(palette::white));
     add_model(body, "Hull", std::move(hull), paint);
 
     // The cutting deck under the middle.

@@ -5,6 +5,7 @@
 #include "games/cuttoys/harvester/crops.hpp"
 #include "games/cuttoys/harvester/machines.hpp"
 #include "games/cuttoys/harvester/mechine_script.hpp"
+#include "games/cuttoys/harvester/scenery.hpp"
 #include "games/cuttoys/harvester/sounds.hpp"
 
 namespace games::harvester {
@@ -25,6 +26,12 @@ struct Setting {
     NavAgentDef driving;
     Vec3 fields_at;
     Colour grass;
+    /// The fields of other colour round the yard.
+    std::vector<Patch> patches;
+    /// What the camera keeps in view, round the point that it looks at: the yard and the building
+    /// behind it, clear of the hub's buttons.
+    Vec3 view_target;
+    Vec2 view_keeps;
     Colour backdrop_top, backdrop_bottom;
 };
 
@@ -36,10 +43,8 @@ MeshData yard_ground(const Setting& setting) {
 }
 
 Object& add_ground(Object& root, const Setting& setting) {
-    MeshData grass = solids::ground({80, 80});
-    for (Vertex& vertex : grass.vertices) vertex.uv = Vec2{vertex.position.x, vertex.position.z} / 3.0f;
-    Object& ground =
-        add_model(root, "Ground", std::move(grass), materials::matte(setting.grass, textures::grass()));
+    MeshData grass = meadow({{-15, -22}, {15, 28}}, setting.grass, setting.patches);
+    Object& ground = add_model(root, "Ground", std::move(grass), materials::matte({}, textures::grass()));
     ground.get<MeshRenderer>().material->texture_scale = Vec2{1};
     ground.layer = ground_layer;
     ground.add<Collider>({.shape = shape::Box{{80, 1, 80}}, .centre = {0, -0.5f, 0}});
@@ -75,37 +80,83 @@ MeshData fence(Vec2 size, float post_gap, Colour wood, std::optional<float> gate
     return posts.append(rails).paint(wood);
 }
 
-MeshData round_tree(float size, Colour leaves) {
-    MeshData tree = solids::lathe({{0.16f, 0}, {0.11f, 0.9f}}, 8).paint(rgb(0xA8683C));
-    for (const Vec4 ball :
-         {Vec4{0, 1.3f, 0, 0.62f}, Vec4{0.35f, 1.05f, 0.15f, 0.42f}, Vec4{-0.32f, 1.1f, -0.1f, 0.44f}})
-        tree.append(solids::sphere(ball.w, 14).move(Vec3(ball)).paint([leaves](const Vertex& v) {
-            return blend(leaves.deeper(0.35f), leaves, clamp01((v.position.y - 0.7f) * 1.2f));
-        }));
-    return tree.scale(size);
+/// Walls and a pitched roof whose ridge runs across, so that the roof and the front face the camera.
+struct HouseDef {
+    Vec3 size;
+    float roof_rise;
+    Colour walls, roof, trim;
+};
+
+MeshData house(const HouseDef& def) {
+    const Vec3 half = def.size / 2.0f;
+    MeshData building = solids::rounded_box(def.size, 0.08f).move({0, half.y, 0}).paint(def.walls);
+    // The gable ends, as triangles across x.
+    const Outline gable{{-half.z, 0}, {half.z, 0}, {0, def.roof_rise}};
+    const float depth = def.size.x - 0.04f;
+    building.append(solids::extrude(gable, {.depth = depth, .bevel = 0.04f, .bevel_steps = 1})
+                        .turn(Vec3{0, 90, 0})
+                        .move({0, def.size.y, 0})
+                        .paint(def.walls));
+    const float slope = std::hypot(half.z, def.roof_rise) + 0.22f;
+    const float pitch = to_degrees(std::atan2(def.roof_rise, half.z));
+    for (const float side : {-1.0f, 1.0f})
+        building.append(solids::rounded_box({def.size.x + 0.3f, 0.16f, slope}, 0.07f)
+                            .turn(Vec3{side * pitch, 0, 0})
+                            .move({0, def.size.y + def.roof_rise / 2 + 0.1f, side * (half.z / 2 + 0.05f)})
+                            .paint([&def](const Vertex& v) {
+                                return blend(def.roof.deeper(0.25f), def.roof.lighter(0.08f),
+                                             (v.position.y - def.size.y) / def.roof_rise);
+                            }));
+    building.append(solids::rounded_box({def.size.x + 0.34f, 0.14f, 0.18f}, 0.06f)
+                        .move({0, def.size.y + def.roof_rise + 0.12f, 0})
+                        .paint(def.roof.deeper(0.2f)));
+    // White corner boards.
+    for (const float x : {-half.x, half.x})
+        building.append(solids::rounded_box({0.14f, def.size.y, 0.14f}, 0.05f)
+                            .move({x, half.y, -half.z})
+                            .paint(def.trim));
+    return building;
 }
 
 MeshData barn() {
-    MeshData building =
-        solids::rounded_box({3.2f, 2.2f, 2.4f}, 0.08f).move({0, 1.1f, 0}).paint(palette::coral);
-    const Outline gable = svg_outline("M-1.6 0H1.6L0 1.2Z");
-    building.append(solids::extrude(gable, {.depth = 2.4f, .bevel = 0.05f, .bevel_steps = 1})
-                        .move({0, 2.2f, -1.2f})
-                        .paint(palette::coral));
-    for (const float side : {-1.0f, 1.0f})
-        building.append(solids::rounded_box({2.3f, 0.14f, 2.7f}, 0.05f)
-                            .turn(Vec3{0, 0, side * -37})
-                            .move({side * 0.88f, 2.86f, 0})
-                            .paint(rgb(0x8A4A5E)));
+    MeshData building = house({.size = {3.0f, 2.0f, 2.4f},
+                               .roof_rise = 1.0f,
+                               .walls = rgb(0xF0505E),
+                               .roof = rgb(0x8A4A6E),
+                               .trim = palette::white});
+    // The big door, with its cross brace, and the loft window over it.
     building.append(
-        solids::rounded_box({0.5f, 0.5f, 0.1f}, 0.05f).move({0, 2.6f, -1.26f}).paint(palette::white));
+        solids::rounded_box({1.3f, 1.5f, 0.1f}, 0.04f).move({0, 0.75f, -1.22f}).paint(palette::white));
     building.append(
-        solids::rounded_box({1.2f, 1.5f, 0.1f}, 0.04f).move({0, 0.75f, -1.22f}).paint(palette::white));
-    building.append(
-        solids::rounded_box({1.0f, 1.3f, 0.12f}, 0.04f).move({0, 0.7f, -1.24f}).paint(rgb(0xD93A5A)));
+        solids::rounded_box({1.1f, 1.32f, 0.12f}, 0.04f).move({0, 0.7f, -1.24f}).paint(rgb(0xD93A5A)));
+    for (const float lean : {-1.0f, 1.0f})
+        building.append(solids::rounded_box({0.1f, 1.66f, 0.06f}, 0.03f)
+                            .turn(Vec3{0, 0, lean * 40})
+                            .move({0, 0.7f, -1.31f})
+                            .paint(palette::white));
     MeshData silo = solids::cylinder(0.7f, 3.2f, 0.05f, 20).move({0, 1.6f, 0}).paint(rgb(0xE4E8F6));
+    for (int i = 1; i < 4; ++i)
+        silo.append(solids::torus(0.71f, 0.04f, 20, 4)
+                        .move({0, 0.8f * static_cast<float>(i), 0})
+                        .paint(rgb(0xC8CCE8)));
     silo.append(solids::sphere(0.72f, 20).scale({1, 0.6f, 1}).move({0, 3.2f, 0}).paint(palette::sky));
-    return building.append(silo.move({2.4f, 0, 0.3f}));
+    return building.append(silo.move({2.3f, 0, 0.4f}));
+}
+
+MeshData shed() {
+    MeshData hut = house({.size = {2.2f, 1.5f, 1.7f},
+                          .roof_rise = 0.75f,
+                          .walls = palette::sky,
+                          .roof = palette::coral,
+                          .trim = palette::white});
+    hut.append(
+        solids::rounded_box({0.7f, 1.15f, 0.08f}, 0.03f).move({-0.4f, 0.58f, -0.86f}).paint(palette::white));
+    hut.append(solids::sphere(0.05f, 8).move({-0.18f, 0.6f, -0.92f}).paint(palette::sun));
+    hut.append(
+        solids::rounded_box({0.52f, 0.46f, 0.08f}, 0.03f).move({0.5f, 0.9f, -0.86f}).paint(palette::white));
+    hut.append(
+        solids::rounded_box({0.4f, 0.34f, 0.1f}, 0.03f).move({0.5f, 0.9f, -0.87f}).paint(rgb(0xFFF1B0)));
+    return hut;
 }
 
 MeshData hay_bale() {
@@ -114,23 +165,73 @@ MeshData hay_bale() {
         [](const Vertex& v) { return std::abs(v.position.x) > 0.38f ? rgb(0xF2C86A) : rgb(0xFFDC7E); });
 }
 
-void add_farm(Object& root, const Setting& setting) {
-    add_model(root, "Fence", fence(setting.yard + Vec2{0.4f}, 1.3f, rgb(0xC98A55), 0.0f), materials::satin());
-    MeshData scenery = barn().turn(Vec3{0, 180, 0}).move({-1.6f, 0, 10.2f});
-    for (const Vec4 tree : {Vec4{-6.6f, 0, 5.5f, 1.5f}, Vec4{6.8f, 0, 4, 1.3f}, Vec4{-7, 0, -1, 1.2f},
-                            Vec4{6.6f, 0, -3.6f, 1.5f}, Vec4{4.2f, 0, 10.5f, 1.6f}, Vec4{-6, 0, -8.5f, 1.4f},
-                            Vec4{6.5f, 0, -9.5f, 1.2f}, Vec4{-5.5f, 0, 10, 1.4f}})
-        scenery.append(round_tree(tree.w, tree.x + tree.z > 0 ? rgb(0x5ACB5C) : rgb(0x7BD65A))
-                           .turn(Vec3{0, tree.x * 40, 0})
-                           .move({tree.x, 0, tree.z}));
+/// Pond, hedges, trees and the barn beyond the fence, and what is in the yard.
+MeshData farm_scenery(const Setting& setting) {
+    const Colour leaves = rgb(0x5ACB5C), hedge_green = rgb(0x4DBE5A);
+    MeshData scenery = barn().scale(0.9f).move({-1.2f, 0, 8.6f});
+    // Hedgerows between the fields, with gaps for the track and the lane.
+    for (const auto& [from, to] : std::initializer_list<std::pair<Vec2, Vec2>>{{{-16, -9.4f}, {-1.3f, -9.4f}},
+                                                                               {{1.3f, -9.4f}, {16, -9.4f}},
+                                                                               {{-16, 11.6f}, {2.2f, 11.6f}},
+                                                                               {{4.6f, 11.6f}, {16, 11.6f}},
+                                                                               {{-6.7f, -9}, {-6.7f, 11.2f}},
+                                                                               {{6.7f, -9}, {6.7f, 11.2f}}})
+        scenery.append(hedge(from, to, 0.85f, hedge_green));
+    scenery.append(scattered(round_tree(leaves), {{-5.9f, 8.6f, 1.5f},
+                                                  {-7.6f, 5.2f, 1.3f},
+                                                  {5.9f, 9.4f, 1.6f},
+                                                  {7.7f, 6.2f, 1.2f},
+                                                  {3.6f, 10.3f, 1.1f},
+                                                  {-7.4f, -2.5f, 1.3f},
+                                                  {7.5f, -5, 1.4f},
+                                                  {-4.8f, -11.2f, 1.5f},
+                                                  {-9.2f, 14.5f, 1.6f},
+                                                  {10, 18, 1.4f},
+                                                  {-2.5f, 20, 1.5f}}));
+    scenery.append(scattered(round_tree(rgb(0x86D65A)), {{-6.2f, -7.4f, 1.2f},
+                                                         {7.6f, 1.8f, 1.3f},
+                                                         {6.2f, -11.2f, 1.3f},
+                                                         {3.8f, 16.2f, 1.5f},
+                                                         {-7.5f, 12.8f, 1.2f}}));
+    scenery.append(scattered(fir(rgb(0x3FB06A)), {{-7.8f, 9.8f, 1.5f},
+                                                  {-8.2f, 1.8f, 1.2f},
+                                                  {8.2f, 11, 1.4f},
+                                                  {8.2f, -1.5f, 1.1f},
+                                                  {-8, -7.8f, 1.3f},
+                                                  {-9.8f, -14, 1.6f},
+                                                  {11.5f, -15, 1.4f}}));
+    scenery.append(scattered(bush(rgb(0x58C65E), palette::coral), {{-3.2f, -8.3f, 0.9f},
+                                                                   {-2, -8.35f, 0.7f},
+                                                                   {3, -8.3f, 0.9f},
+                                                                   {-3.4f, 7.9f, 0.8f},
+                                                                   {1.8f, 7.9f, 0.7f},
+                                                                   {2.5f, -12, 0.9f}}));
+    scenery.append(
+        scattered(bush(rgb(0x6CD25A), palette::sun),
+                  {{4.2f, -8.3f, 0.8f}, {-5.2f, -8.4f, 0.7f}, {0.6f, 7.95f, 0.6f}, {7.6f, 8.1f, 0.8f}}));
+    scenery.append(crop_rows({{-13, -19}, {-1.6f, -10.2f}}, 0.8f, rgb(0xF2C85A)));
+    scenery.append(crop_rows({{5, 12.4f}, {13, 21}}, 0.75f, rgb(0x7ED65A)));
+    scenery.append(pond_edge({3.6f, 2.4f}).move({5.4f, 0, -12.6f}));
     for (const Obstacle& obstacle : setting.obstacles)
         scenery.append(
             hay_bale().turn(Vec3{0, obstacle.at.x * 30, 0}).move({obstacle.at.x, 0, obstacle.at.y}));
-    // A cart track from the gate.
-    add_model(root, "Scenery", std::move(scenery).occlude_base(0.3f), materials::satin());
-    MeshData track = solids::ground({1.6f, 6});
-    add_model(root, "Track", std::move(track), materials::matte(rgb(0xE6C48A)),
-              {0, 0.005f, -setting.yard.y / 2 - 3});
+    return scenery;
+}
+
+void add_farm(Object& root, const Setting& setting) {
+    add_model(root, "Fence", fence(setting.yard + Vec2{0.4f}, 1.3f, rgb(0xC98A55), 0.0f), materials::satin());
+    add_model(root, "Scenery", farm_scenery(setting).occlude_base(0.3f), materials::satin());
+    add_model(root, "Pond", pond_water({3.6f, 2.4f}), materials::gloss(), {5.4f, 0, -12.6f});
+}
+
+/// The fields round the farm: a cart track from the gate, a lane to the barn, and crops of other kinds.
+std::vector<Patch> farm_patches() {
+    const Colour track = rgb(0xE8C88E);
+    return {
+        {{{-0.8f, -40}, {0.8f, -7.2f}}, track},        {{{-1.9f, 7.2f}, {-0.5f, 8.0f}}, track},
+        {{{2.6f, 7.6f}, {4.2f, 40}}, track},           {{{-13.4f, -19.4f}, {-1.2f, -9.8f}}, rgb(0xD9A55E)},
+        {{{4.6f, 12}, {13.4f, 21.4f}}, rgb(0xB8884E)}, {{{-16, 12}, {2, 40}}, rgb(0xB4E27A)},
+        {{{1.6f, -19.4f}, {16, -9.8f}}, rgb(0x9CDC72)}};
 }
 
 // --- The fields ---
@@ -152,22 +253,23 @@ std::vector<FieldDef> farm_fields() {
         {.name = "WheatField",
          .crop = crop(wheat(), 0.2f, 0.8f, rgb(0xFFD96A)),
          .shape = rounded_outline({7, 8.4f}, 0.6f),
+         .spacing = {0.36f, 0.36f},
          .soil = soil},
         {.name = "CornField",
          .crop = crop(corn(), 0.22f, 1.1f, rgb(0x8EE05A)),
          .shape = rounded_outline({6.6f, 8}, 0.4f),
-         .spacing = {0.5f, 0.6f},
+         .spacing = {0.42f, 0.5f},
          .scatter = 0.12f,
          .soil = soil},
         {.name = "SunflowerField",
          .crop = crop(sunflower(), 0.24f, 1.0f, rgb(0xFFC21E), 60),
          .shape = circle_outline(3.9f, 40),
-         .spacing = {0.55f, 0.55f},
+         .spacing = {0.46f, 0.46f},
          .soil = soil},
         {.name = "LavenderField",
          .crop = crop(lavender(), 0.2f, 0.6f, rgb(0xB890FF)),
          .shape = heart(8),
-         .spacing = {0.42f, 0.42f},
+         .spacing = {0.36f, 0.36f},
          .soil = soil},
     };
 }
@@ -185,21 +287,21 @@ std::vector<FieldDef> lawns() {
         {.name = "Lawn",
          .crop = grass,
          .shape = rounded_outline({6.8f, 9.6f}, 0.3f),
-         .spacing = {0.36f, 0.36f},
+         .spacing = {0.3f, 0.3f},
          .soil = soil,
          .border = 0.2f,
          .clear_of = clear_of},
         {.name = "CloverLawn",
          .crop = flowers,
          .shape = circle_outline(3.6f, 40),
-         .spacing = {0.36f, 0.36f},
+         .spacing = {0.3f, 0.3f},
          .soil = soil,
          .border = 0.2f,
          .clear_of = clear_of},
         {.name = "HeartLawn",
          .crop = grass,
          .shape = heart(7.6f),
-         .spacing = {0.34f, 0.34f},
+         .spacing = {0.3f, 0.3f},
          .soil = soil,
          .border = 0.2f,
          .clear_of = clear_of},
@@ -218,7 +320,7 @@ MeshData picket_fence(Vec2 size) {
         const float heading = to_degrees(std::atan2(along.x, along.y));
         for (int i = 0; i <= count; ++i) {
             const Vec2 p = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(count));
-            MeshData picket = solids::extrude(svg_outline("M-0.08 0H0.08V0.85L0 0.97L-0.08 0.85Z"),
+            MeshData picket = solids::extrude(svg_outline("M-0.09 0H0.09V-0.8L0 -0.94L-0.09 -0.8Z"),
                                               {.depth = 0.07f, .bevel = 0.02f, .bevel_steps = 1});
             pickets.append(picket.turn(Vec3{0, heading + 90, 0}).move({p.x, 0, p.y}));
         }
@@ -254,37 +356,62 @@ MeshData flower_bed(float radius) {
     return bed;
 }
 
-MeshData shed() {
-    MeshData hut = solids::rounded_box({2.2f, 1.6f, 1.7f}, 0.06f).move({0, 0.8f, 0}).paint(palette::sky);
-    hut.append(
-        solids::extrude(svg_outline("M-1.3 0H1.3L0 0.9Z"), {.depth = 1.9f, .bevel = 0.05f, .bevel_steps = 1})
-            .move({0, 1.6f, -0.95f})
-            .paint(palette::coral));
-    hut.append(
-        solids::rounded_box({0.7f, 1.2f, 0.08f}, 0.03f).move({-0.4f, 0.6f, -0.86f}).paint(palette::white));
-    hut.append(
-        solids::rounded_box({0.5f, 0.45f, 0.08f}, 0.03f).move({0.55f, 0.95f, -0.86f}).paint(rgb(0xFFF1B0)));
-    return hut;
+/// Box hedges, trees, flowering bushes and a pond round the garden, the shed, and the beds inside.
+MeshData garden_scenery(const Setting& setting) {
+    const Colour hedge_green = rgb(0x3FB45E);
+    MeshData scenery = shed().move({-1.8f, 0, 7.7f});
+    for (const auto& [from, to] : std::initializer_list<std::pair<Vec2, Vec2>>{{{-14, -7.8f}, {-1.1f, -7.8f}},
+                                                                               {{1.1f, -7.8f}, {14, -7.8f}},
+                                                                               {{-14, 10.4f}, {14, 10.4f}},
+                                                                               {{-5.7f, -7.4f}, {-5.7f, 10}},
+                                                                               {{5.7f, -7.4f}, {5.7f, 10}}})
+        scenery.append(hedge(from, to, 0.75f, hedge_green));
+    scenery.append(scattered(round_tree(rgb(0x4FC86A)), {{-4.4f, 8.6f, 1.3f},
+                                                         {2.2f, 8.4f, 1.4f},
+                                                         {4.6f, 9.2f, 1.1f},
+                                                         {-6.8f, 4.6f, 1.3f},
+                                                         {6.8f, 3.4f, 1.4f},
+                                                         {-6.6f, -4, 1.1f},
+                                                         {-4.2f, -9.6f, 1.4f},
+                                                         {6.6f, 12.6f, 1.5f},
+                                                         {-1.2f, 12.8f, 1.5f}}));
+    scenery.append(
+        scattered(round_tree(rgb(0x8ED860)), {{6.8f, -3.4f, 1.2f}, {4.5f, -10.8f, 1.2f}, {-7.2f, 12, 1.2f}}));
+    scenery.append(
+        scattered(fir(rgb(0x3CAE6A)), {{-7.4f, 9.6f, 1.3f}, {7.4f, 8, 1.2f}, {-7.2f, -8.6f, 1.3f}}));
+    scenery.append(scattered(
+        bush(rgb(0x52C060), rgb(0xFF7AA8)),
+        {{-3.4f, -7, 0.8f}, {2.5f, -7, 0.75f}, {-0.2f, 7, 0.6f}, {1.2f, 7.1f, 0.7f}, {-2.5f, -9.1f, 0.8f}}));
+    scenery.append(
+        scattered(bush(rgb(0x62CA5A), palette::violet),
+                  {{3.6f, -7.05f, 0.7f}, {-2.1f, -7, 0.6f}, {3.4f, 7.1f, 0.7f}, {2.4f, -9.3f, 0.7f}}));
+    scenery.append(pond_edge({3, 2}).move({-1.6f, 0, -11.6f}));
+    // Stepping stones from the gate.
+    for (int i = 0; i < 5; ++i)
+        scenery.append(solids::cylinder(0.3f, 0.06f, 0.03f, 14)
+                           .scale({1, 1, 0.8f})
+                           .move({0.18f * static_cast<float>(i % 2) - 0.09f, 0.03f,
+                                  -6.9f - 0.75f * static_cast<float>(i)})
+                           .paint(rgb(0xE4E0EA)));
+    for (const Obstacle& obstacle : setting.obstacles)
+        scenery.append(flower_bed(obstacle.radius).move({obstacle.at.x, 0, obstacle.at.y}));
+    return scenery;
 }
 
 void add_garden(Object& root, const Setting& setting) {
     add_model(root, "Fence", picket_fence(setting.yard + Vec2{0.4f}), materials::satin());
-    MeshData scenery = shed().turn(Vec3{0, 180, 0}).move({-2.2f, 0, 8.6f});
-    for (const Vec4 tree : {Vec4{-6.2f, 0, 4.5f, 1.4f}, Vec4{6.2f, 0, 5.5f, 1.5f}, Vec4{-6.4f, 0, -3, 1.2f},
-                            Vec4{6.4f, 0, -2.4f, 1.3f}, Vec4{2.8f, 0, 9.5f, 1.6f},
-                            Vec4{-5.8f, 0, -8.5f, 1.3f}, Vec4{5.8f, 0, -8.8f, 1.1f}})
-        scenery.append(
-            round_tree(tree.w, rgb(0x4FC86A)).turn(Vec3{0, tree.x * 40, 0}).move({tree.x, 0, tree.z}));
-    for (const Obstacle& obstacle : setting.obstacles)
-        scenery.append(flower_bed(obstacle.radius).move({obstacle.at.x, 0, obstacle.at.y}));
-    add_model(root, "Scenery", std::move(scenery).occlude_base(0.25f), materials::satin());
-    // Stepping stones to the shed.
-    MeshData stones;
-    for (int i = 0; i < 4; ++i)
-        stones.append(solids::cylinder(0.32f, 0.06f, 0.03f, 14)
-                          .scale({1, 1, 0.8f})
-                          .move({-2.2f + 0.2f * (i % 2), 0.03f, 6.6f + 0.7f * static_cast<float>(i)}));
-    add_model(root, "Stones", std::move(stones).paint(rgb(0xE4E0EA)), materials::satin());
+    add_model(root, "Scenery", garden_scenery(setting).occlude_base(0.25f), materials::satin());
+    add_model(root, "Pond", pond_water({3, 2}), materials::gloss(), {-1.6f, 0, -11.6f});
+}
+
+/// A gravel walk and the neighbours' lawns and beds round the garden.
+std::vector<Patch> garden_patches() {
+    const Colour gravel = rgb(0xEADCC4);
+    return {{{{-0.7f, -40}, {0.7f, -6.4f}}, gravel},
+            {{{-2.3f, 6.4f}, {-1.3f, 6.9f}}, gravel},
+            {{{-14, 10.8f}, {14, 40}}, rgb(0xA8E07A)},
+            {{{-14, -40}, {-1.2f, -8.2f}}, rgb(0x9ADA72)},
+            {{{1.2f, -40}, {14, -8.2f}}, rgb(0x86D46C)}};
 }
 
 // --- The machine ---
@@ -332,13 +459,14 @@ MechineScript& add_machine(Object& root, const Setting& setting, bool is_mower) 
 }
 
 void build_game(Object& root, const Setting& setting, std::vector<FieldDef> fields, bool is_mower) {
-    add_camera(root, {.target = {0, 0, -0.9f},
+    add_camera(root, {.target = setting.view_target,
                       .pitch = 50,
                       .distance = 46,
-                      .keeps_in_view = Vec2{setting.yard.x + 0.6f, setting.yard.y * 0.78f},
+                      .keeps_in_view = setting.view_keeps,
                       .backdrop_top = setting.backdrop_top,
                       .backdrop_bottom = setting.backdrop_bottom});
-    add_light(root, {.towards = {-0.4f, 0.8f, -0.4f}, .reach = 15, .shadow_softness = 0.02f});
+    add_light(root, {.towards = {-0.4f, 0.8f, -0.4f}, .reach = 17, .shadow_softness = 0.02f},
+              setting.view_target);
     add_ground(root, setting);
     is_mower ? add_garden(root, setting) : add_farm(root, setting);
 
@@ -379,6 +507,9 @@ void build(Object& root) {
                        .driving = {.speed = 3.4f, .acceleration = 7, .turn_speed = 150, .drives = true},
                        .fields_at = {0, 0, 0.3f},
                        .grass = rgb(0x9BE07A),
+                       .patches = farm_patches(),
+                       .view_target = {0, 0, 1.7f},
+                       .view_keeps = {10.6f, 15.6f},
                        .backdrop_top = rgb(0xBFE8FF),
                        .backdrop_bottom = rgb(0xE8F8D8)};
     build_game(root, farm, farm_fields(), false);
@@ -392,6 +523,9 @@ void build_mower(Object& root) {
                          .driving = {.speed = 2.8f, .acceleration = 8, .turn_speed = 200, .drives = true},
                          .fields_at = {0, 0, 0},
                          .grass = rgb(0x8FDC70),
+                         .patches = garden_patches(),
+                         .view_target = {0, 0, 1.2f},
+                         .view_keeps = {9.2f, 13.6f},
                          .backdrop_top = rgb(0xC4E8FF),
                          .backdrop_bottom = rgb(0xF0FFE4)};
     build_game(root, garden, lawns(), true);
