@@ -70,7 +70,8 @@ MeshData sunflower() {
     crop.append(leaf(0.26f, 0.16f).turn(Vec3{-30, 60, 0}).move({0, 0.4f, 0}).paint(rgb(0x52B850)));
     crop.append(leaf(0.24f, 0.15f).turn(Vec3{-30, 240, 0}).move({0, 0.55f, 0}).paint(rgb(0x52B850)));
     MeshData head =
-        solids::extrude(star_outline(10, 0.27f, 0.17f), {.depth = 0.03f, .bevel = 0}).paint(rgb(0xFFC21E));
+        solids::extrude(star_outline(10, 0.27f, 0.17f), {.depth = 0.03f, .bevel = 0, .bevel_steps = 1})
+            .paint(rgb(0xFFC21E));
     head.append(
         solids::cylinder(0.13f, 0.05f, 0, 10).turn(Vec3{90, 0, 0}).move({0, 0, -0.02f}).paint(rgb(0x8A4A24)));
     // It looks up and towards the camera.
@@ -92,13 +93,13 @@ MeshData lavender() {
 
 MeshData grass_tuft() {
     MeshData tuft;
-    for (int i = 0; i < 7; ++i) {
-        const float heading = 51.4f * static_cast<float>(i), length = 0.26f + 0.1f * hash01(i, 2);
+    for (int i = 0; i < 8; ++i) {
+        const float heading = 45 * static_cast<float>(i), length = 0.26f + 0.12f * hash01(i, 2);
         MeshData blade = solids::lathe({{0.05f, 0}, {0.032f, length * 0.6f}, {0, length}}, 3);
-        tuft.append(lean(blade, heading, 14 + 12 * hash01(i, 9)));
+        tuft.append(lean(blade, heading, 16 + 14 * hash01(i, 9)));
     }
-    return tuft.paint([](const Vertex& v) { return shaded(rgb(0x1F9A48), rgb(0x86E04E), 0.34f, v); })
-        .scale(1.35f);
+    return tuft.paint([](const Vertex& v) { return shaded(rgb(0x1F9A48), rgb(0x9AE85A), 0.4f, v); })
+        .scale(1.55f);
 }
 
 MeshData clover() {

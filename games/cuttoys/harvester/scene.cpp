@@ -63,12 +63,12 @@ MeshData fence(Vec2 size, float post_gap, Colour wood, std::optional<float> gate
             if (gate_at && std::abs(p.x - *gate_at) < 0.9f && std::abs(p.y - from.y) < 0.01f &&
                 from.y == to.y && from.y < 0)
                 continue;
-            posts.append(solids::rounded_box({0.14f, 0.7f, 0.14f}, 0.04f).move({p.x, 0.35f, p.y}));
+            posts.append(solids::rounded_box({0.14f, 0.7f, 0.14f}, 0.04f, 1).move({p.x, 0.35f, p.y}));
         }
         const Vec2 middle = (from + to) / 2.0f, along = glm::normalize(to - from);
         const float heading = to_degrees(std::atan2(along.x, along.y));
         for (const float height : {0.3f, 0.55f})
-            rails.append(solids::rounded_box({0.06f, 0.08f, length}, 0.02f)
+            rails.append(solids::rounded_box({0.06f, 0.08f, length}, 0.02f, 1)
                              .turn(Vec3{0, heading, 0})
                              .move({middle.x, height, middle.y}));
     };
@@ -89,7 +89,7 @@ struct HouseDef {
 
 MeshData house(const HouseDef& def) {
     const Vec3 half = def.size / 2.0f;
-    MeshData building = solids::rounded_box(def.size, 0.08f).move({0, half.y, 0}).paint(def.walls);
+    MeshData building = solids::rounded_box(def.size, 0.08f, 2).move({0, half.y, 0}).paint(def.walls);
     // The gable ends, as triangles across x.
     const Outline gable{{-half.z, 0}, {half.z, 0}, {0, def.roof_rise}};
     const float depth = def.size.x - 0.04f;
@@ -100,19 +100,19 @@ MeshData house(const HouseDef& def) {
     const float slope = std::hypot(half.z, def.roof_rise) + 0.22f;
     const float pitch = to_degrees(std::atan2(def.roof_rise, half.z));
     for (const float side : {-1.0f, 1.0f})
-        building.append(solids::rounded_box({def.size.x + 0.3f, 0.16f, slope}, 0.07f)
+        building.append(solids::rounded_box({def.size.x + 0.3f, 0.16f, slope}, 0.07f, 2)
                             .turn(Vec3{side * pitch, 0, 0})
                             .move({0, def.size.y + def.roof_rise / 2 + 0.1f, side * (half.z / 2 + 0.05f)})
                             .paint([&def](const Vertex& v) {
                                 return blend(def.roof.deeper(0.25f), def.roof.lighter(0.08f),
                                              (v.position.y - def.size.y) / def.roof_rise);
                             }));
-    building.append(solids::rounded_box({def.size.x + 0.34f, 0.14f, 0.18f}, 0.06f)
+    building.append(solids::rounded_box({def.size.x + 0.34f, 0.14f, 0.18f}, 0.06f, 2)
                         .move({0, def.size.y + def.roof_rise + 0.12f, 0})
                         .paint(def.roof.deeper(0.2f)));
     // White corner boards.
     for (const float x : {-half.x, half.x})
-        building.append(solids::rounded_box({0.14f, def.size.y, 0.14f}, 0.05f)
+        building.append(solids::rounded_box({0.14f, def.size.y, 0.14f}, 0.05f, 2)
                             .move({x, half.y, -half.z})
                             .paint(def.trim));
     return building;
@@ -126,11 +126,11 @@ MeshData barn() {
                                .trim = palette::white});
     // The big door, with its cross brace, and the loft window over it.
     building.append(
-        solids::rounded_box({1.3f, 1.5f, 0.1f}, 0.04f).move({0, 0.75f, -1.22f}).paint(palette::white));
+        solids::rounded_box({1.3f, 1.5f, 0.1f}, 0.04f, 2).move({0, 0.75f, -1.22f}).paint(palette::white));
     building.append(
-        solids::rounded_box({1.1f, 1.32f, 0.12f}, 0.04f).move({0, 0.7f, -1.24f}).paint(rgb(0xD93A5A)));
+        solids::rounded_box({1.1f, 1.32f, 0.12f}, 0.04f, 2).move({0, 0.7f, -1.24f}).paint(rgb(0xD93A5A)));
     for (const float lean : {-1.0f, 1.0f})
-        building.append(solids::rounded_box({0.1f, 1.66f, 0.06f}, 0.03f)
+        building.append(solids::rounded_box({0.1f, 1.66f, 0.06f}, 0.03f, 2)
                             .turn(Vec3{0, 0, lean * 40})
                             .move({0, 0.7f, -1.31f})
                             .paint(palette::white));
@@ -149,13 +149,15 @@ MeshData shed() {
                           .walls = palette::sky,
                           .roof = palette::coral,
                           .trim = palette::white});
-    hut.append(
-        solids::rounded_box({0.7f, 1.15f, 0.08f}, 0.03f).move({-0.4f, 0.58f, -0.86f}).paint(palette::white));
+    hut.append(solids::rounded_box({0.7f, 1.15f, 0.08f}, 0.03f, 2)
+                   .move({-0.4f, 0.58f, -0.86f})
+                   .paint(palette::white));
     hut.append(solids::sphere(0.05f, 8).move({-0.18f, 0.6f, -0.92f}).paint(palette::sun));
+    hut.append(solids::rounded_box({0.52f, 0.46f, 0.08f}, 0.03f, 2)
+                   .move({0.5f, 0.9f, -0.86f})
+                   .paint(palette::white));
     hut.append(
-        solids::rounded_box({0.52f, 0.46f, 0.08f}, 0.03f).move({0.5f, 0.9f, -0.86f}).paint(palette::white));
-    hut.append(
-        solids::rounded_box({0.4f, 0.34f, 0.1f}, 0.03f).move({0.5f, 0.9f, -0.87f}).paint(rgb(0xFFF1B0)));
+        solids::rounded_box({0.4f, 0.34f, 0.1f}, 0.03f, 2).move({0.5f, 0.9f, -0.87f}).paint(rgb(0xFFF1B0)));
     return hut;
 }
 
@@ -165,41 +167,32 @@ MeshData hay_bale() {
         [](const Vertex& v) { return std::abs(v.position.x) > 0.38f ? rgb(0xF2C86A) : rgb(0xFFDC7E); });
 }
 
+constexpr Vec2 pond_size{3.6f, 2.4f};
+constexpr Vec3 pond_at{-5.2f, 0, 14.4f};
+
 /// Pond, hedges, trees and the barn beyond the fence, and what is in the yard.
 MeshData farm_scenery(const Setting& setting) {
     const Colour leaves = rgb(0x5ACB5C), hedge_green = rgb(0x4DBE5A);
     MeshData scenery = barn().scale(0.9f).move({-1.2f, 0, 8.6f});
     // Hedgerows between the fields, with gaps for the track and the lane.
-    for (const auto& [from, to] : std::initializer_list<std::pair<Vec2, Vec2>>{{{-16, -9.4f}, {-1.3f, -9.4f}},
-                                                                               {{1.3f, -9.4f}, {16, -9.4f}},
-                                                                               {{-16, 11.6f}, {2.2f, 11.6f}},
-                                                                               {{4.6f, 11.6f}, {16, 11.6f}},
-                                                                               {{-6.7f, -9}, {-6.7f, 11.2f}},
-                                                                               {{6.7f, -9}, {6.7f, 11.2f}}})
+    using Line = std::pair<Vec2, Vec2>;
+    for (const auto& [from, to] : {Line{{-9, -9.4f}, {-1.3f, -9.4f}}, Line{{1.3f, -9.4f}, {9, -9.4f}},
+                                   Line{{-10, 11.6f}, {2.2f, 11.6f}}, Line{{4.6f, 11.6f}, {10, 11.6f}},
+                                   Line{{-6.7f, 4}, {-6.7f, 11.2f}}, Line{{6.7f, 4}, {6.7f, 11.2f}}})
         scenery.append(hedge(from, to, 0.85f, hedge_green));
     scenery.append(scattered(round_tree(leaves), {{-5.9f, 8.6f, 1.5f},
-                                                  {-7.6f, 5.2f, 1.3f},
                                                   {5.9f, 9.4f, 1.6f},
-                                                  {7.7f, 6.2f, 1.2f},
                                                   {3.6f, 10.3f, 1.1f},
-                                                  {-7.4f, -2.5f, 1.3f},
-                                                  {7.5f, -5, 1.4f},
                                                   {-4.8f, -11.2f, 1.5f},
                                                   {-9.2f, 14.5f, 1.6f},
                                                   {10, 18, 1.4f},
-                                                  {-2.5f, 20, 1.5f}}));
-    scenery.append(scattered(round_tree(rgb(0x86D65A)), {{-6.2f, -7.4f, 1.2f},
-                                                         {7.6f, 1.8f, 1.3f},
-                                                         {6.2f, -11.2f, 1.3f},
-                                                         {3.8f, 16.2f, 1.5f},
-                                                         {-7.5f, 12.8f, 1.2f}}));
-    scenery.append(scattered(fir(rgb(0x3FB06A)), {{-7.8f, 9.8f, 1.5f},
-                                                  {-8.2f, 1.8f, 1.2f},
-                                                  {8.2f, 11, 1.4f},
-                                                  {8.2f, -1.5f, 1.1f},
-                                                  {-8, -7.8f, 1.3f},
-                                                  {-9.8f, -14, 1.6f},
-                                                  {11.5f, -15, 1.4f}}));
+                                                  {0.9f, 13.4f, 1.3f}}));
+    scenery.append(
+        scattered(round_tree(rgb(0x86D65A)),
+                  {{-6.2f, -7.4f, 1.2f}, {6.2f, -11.2f, 1.3f}, {3.8f, 16.2f, 1.5f}, {-7.5f, 12.8f, 1.2f}}));
+    scenery.append(scattered(
+        fir(rgb(0x3FB06A)),
+        {{-7.8f, 9.8f, 1.5f}, {8.2f, 11, 1.4f}, {-8, -7.8f, 1.3f}, {-9.8f, -14, 1.6f}, {11.5f, -15, 1.4f}}));
     scenery.append(scattered(bush(rgb(0x58C65E), palette::coral), {{-3.2f, -8.3f, 0.9f},
                                                                    {-2, -8.35f, 0.7f},
                                                                    {3, -8.3f, 0.9f},
@@ -210,8 +203,9 @@ MeshData farm_scenery(const Setting& setting) {
         scattered(bush(rgb(0x6CD25A), palette::sun),
                   {{4.2f, -8.3f, 0.8f}, {-5.2f, -8.4f, 0.7f}, {0.6f, 7.95f, 0.6f}, {7.6f, 8.1f, 0.8f}}));
     scenery.append(crop_rows({{-13, -19}, {-1.6f, -10.2f}}, 0.8f, rgb(0xF2C85A)));
-    scenery.append(crop_rows({{5, 12.4f}, {13, 21}}, 0.75f, rgb(0x7ED65A)));
-    scenery.append(pond_edge({3.6f, 2.4f}).move({5.4f, 0, -12.6f}));
+    scenery.append(crop_rows({{5, 12.4f}, {13, 24}}, 0.75f, rgb(0xF5CF5E)));
+    scenery.append(crop_rows({{-10, 17.6f}, {-1.5f, 26}}, 0.7f, rgb(0x74C95E)));
+    scenery.append(pond_edge(pond_size).move(pond_at));
     for (const Obstacle& obstacle : setting.obstacles)
         scenery.append(
             hay_bale().turn(Vec3{0, obstacle.at.x * 30, 0}).move({obstacle.at.x, 0, obstacle.at.y}));
@@ -221,7 +215,7 @@ MeshData farm_scenery(const Setting& setting) {
 void add_farm(Object& root, const Setting& setting) {
     add_model(root, "Fence", fence(setting.yard + Vec2{0.4f}, 1.3f, rgb(0xC98A55), 0.0f), materials::satin());
     add_model(root, "Scenery", farm_scenery(setting).occlude_base(0.3f), materials::satin());
-    add_model(root, "Pond", pond_water({3.6f, 2.4f}), materials::gloss(), {5.4f, 0, -12.6f});
+    add_model(root, "Pond", pond_water(pond_size), materials::gloss(), pond_at);
 }
 
 /// The fields round the farm: a cart track from the gate, a lane to the barn, and crops of other kinds.
@@ -287,21 +281,21 @@ std::vector<FieldDef> lawns() {
         {.name = "Lawn",
          .crop = grass,
          .shape = rounded_outline({6.8f, 9.6f}, 0.3f),
-         .spacing = {0.3f, 0.3f},
+         .spacing = {0.32f, 0.32f},
          .soil = soil,
          .border = 0.2f,
          .clear_of = clear_of},
         {.name = "CloverLawn",
          .crop = flowers,
          .shape = circle_outline(3.6f, 40),
-         .spacing = {0.3f, 0.3f},
+         .spacing = {0.32f, 0.32f},
          .soil = soil,
          .border = 0.2f,
          .clear_of = clear_of},
         {.name = "HeartLawn",
          .crop = grass,
          .shape = heart(7.6f),
-         .spacing = {0.3f, 0.3f},
+         .spacing = {0.32f, 0.32f},
          .soil = soil,
          .border = 0.2f,
          .clear_of = clear_of},
@@ -326,7 +320,7 @@ MeshData picket_fence(Vec2 size) {
         }
         const Vec2 middle = (from + to) / 2.0f;
         for (const float height : {0.25f, 0.62f})
-            rails.append(solids::rounded_box({0.06f, 0.09f, length}, 0.02f)
+            rails.append(solids::rounded_box({0.06f, 0.09f, length}, 0.02f, 1)
                              .turn(Vec3{0, heading, 0})
                              .move({middle.x, height, middle.y}));
     };
@@ -360,23 +354,18 @@ MeshData flower_bed(float radius) {
 MeshData garden_scenery(const Setting& setting) {
     const Colour hedge_green = rgb(0x3FB45E);
     MeshData scenery = shed().move({-1.8f, 0, 7.7f});
-    for (const auto& [from, to] : std::initializer_list<std::pair<Vec2, Vec2>>{{{-14, -7.8f}, {-1.1f, -7.8f}},
-                                                                               {{1.1f, -7.8f}, {14, -7.8f}},
-                                                                               {{-14, 10.4f}, {14, 10.4f}},
-                                                                               {{-5.7f, -7.4f}, {-5.7f, 10}},
-                                                                               {{5.7f, -7.4f}, {5.7f, 10}}})
+    using Line = std::pair<Vec2, Vec2>;
+    for (const auto& [from, to] :
+         {Line{{-8, -7.8f}, {-1.1f, -7.8f}}, Line{{1.1f, -7.8f}, {8, -7.8f}}, Line{{-9, 10.4f}, {9, 10.4f}},
+          Line{{-5.7f, 3.5f}, {-5.7f, 10}}, Line{{5.7f, 3.5f}, {5.7f, 10}}})
         scenery.append(hedge(from, to, 0.75f, hedge_green));
     scenery.append(scattered(round_tree(rgb(0x4FC86A)), {{-4.4f, 8.6f, 1.3f},
                                                          {2.2f, 8.4f, 1.4f},
                                                          {4.6f, 9.2f, 1.1f},
-                                                         {-6.8f, 4.6f, 1.3f},
-                                                         {6.8f, 3.4f, 1.4f},
-                                                         {-6.6f, -4, 1.1f},
                                                          {-4.2f, -9.6f, 1.4f},
                                                          {6.6f, 12.6f, 1.5f},
-                                                         {-1.2f, 12.8f, 1.5f}}));
-    scenery.append(
-        scattered(round_tree(rgb(0x8ED860)), {{6.8f, -3.4f, 1.2f}, {4.5f, -10.8f, 1.2f}, {-7.2f, 12, 1.2f}}));
+                                                         {0.4f, 12.6f, 1.5f}}));
+    scenery.append(scattered(round_tree(rgb(0x8ED860)), {{4.5f, -10.8f, 1.2f}, {-7.2f, 12, 1.2f}}));
     scenery.append(
         scattered(fir(rgb(0x3CAE6A)), {{-7.4f, 9.6f, 1.3f}, {7.4f, 8, 1.2f}, {-7.2f, -8.6f, 1.3f}}));
     scenery.append(scattered(
@@ -385,7 +374,8 @@ MeshData garden_scenery(const Setting& setting) {
     scenery.append(
         scattered(bush(rgb(0x62CA5A), palette::violet),
                   {{3.6f, -7.05f, 0.7f}, {-2.1f, -7, 0.6f}, {3.4f, 7.1f, 0.7f}, {2.4f, -9.3f, 0.7f}}));
-    scenery.append(pond_edge({3, 2}).move({-1.6f, 0, -11.6f}));
+    scenery.append(pond_edge({3, 2}).move({3.4f, 0, 13.4f}));
+    scenery.append(crop_rows({{-8, 12.4f}, {-1.6f, 18}}, 0.6f, rgb(0x74C95E)));
     // Stepping stones from the gate.
     for (int i = 0; i < 5; ++i)
         scenery.append(solids::cylinder(0.3f, 0.06f, 0.03f, 14)
@@ -401,17 +391,15 @@ MeshData garden_scenery(const Setting& setting) {
 void add_garden(Object& root, const Setting& setting) {
     add_model(root, "Fence", picket_fence(setting.yard + Vec2{0.4f}), materials::satin());
     add_model(root, "Scenery", garden_scenery(setting).occlude_base(0.25f), materials::satin());
-    add_model(root, "Pond", pond_water({3, 2}), materials::gloss(), {-1.6f, 0, -11.6f});
+    add_model(root, "Pond", pond_water({3, 2}), materials::gloss(), {3.4f, 0, 13.4f});
 }
 
 /// A gravel walk and the neighbours' lawns and beds round the garden.
 std::vector<Patch> garden_patches() {
     const Colour gravel = rgb(0xEADCC4);
-    return {{{{-0.7f, -40}, {0.7f, -6.4f}}, gravel},
-            {{{-2.3f, 6.4f}, {-1.3f, 6.9f}}, gravel},
-            {{{-14, 10.8f}, {14, 40}}, rgb(0xA8E07A)},
-            {{{-14, -40}, {-1.2f, -8.2f}}, rgb(0x9ADA72)},
-            {{{1.2f, -40}, {14, -8.2f}}, rgb(0x86D46C)}};
+    return {{{{-0.7f, -40}, {0.7f, -6.4f}}, gravel},       {{{-2.3f, 6.4f}, {-1.3f, 6.9f}}, gravel},
+            {{{-14, 10.8f}, {14, 40}}, rgb(0xA8E07A)},     {{{-8.4f, 12}, {-1.2f, 18.4f}}, rgb(0xB8884E)},
+            {{{-14, -40}, {-1.2f, -8.2f}}, rgb(0x9ADA72)}, {{{1.2f, -40}, {14, -8.2f}}, rgb(0x86D46C)}};
 }
 
 // --- The machine ---

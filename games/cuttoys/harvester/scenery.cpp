@@ -29,7 +29,7 @@ MeshData scattered(const MeshData& model, std::initializer_list<Spot> spots) {
 
 MeshData round_tree(Colour leaves) {
     MeshData tree = solids::lathe({{0.17f, 0}, {0.12f, 0.75f}, {0.07f, 1.1f}}, 8).paint(rgb(0xB0703E));
-    MeshData crown = solids::blob({{-0.95f, 0.55f, -0.85f}, {0.95f, 2.05f, 0.85f}}, 0.14f, [](Vec3 p) {
+    MeshData crown = solids::blob({{-0.95f, 0.55f, -0.85f}, {0.95f, 2.05f, 0.85f}}, 0.21f, [](Vec3 p) {
         float d = field::sphere(p, {0, 1.35f, 0}, 0.62f);
         d = field::merge(d, field::sphere(p, {0.38f, 1.05f, 0.18f}, 0.44f), 0.3f);
         d = field::merge(d, field::sphere(p, {-0.36f, 1.1f, -0.12f}, 0.46f), 0.3f);
@@ -54,7 +54,7 @@ MeshData fir(Colour needles) {
 }
 
 MeshData bush(Colour leaves, Colour flowers) {
-    MeshData shrub = solids::blob({{-0.75f, 0.02f, -0.6f}, {0.75f, 0.85f, 0.6f}}, 0.11f, [](Vec3 p) {
+    MeshData shrub = solids::blob({{-0.75f, 0.02f, -0.6f}, {0.75f, 0.85f, 0.6f}}, 0.17f, [](Vec3 p) {
         float d = field::ellipsoid(p, {0, 0.3f, 0}, {0.5f, 0.42f, 0.45f});
         d = field::merge(d, field::sphere(p, {0.38f, 0.22f, 0.1f}, 0.3f), 0.25f);
         d = field::merge(d, field::sphere(p, {-0.36f, 0.2f, -0.08f}, 0.28f), 0.25f);
@@ -63,7 +63,7 @@ MeshData bush(Colour leaves, Colour flowers) {
     shrub.paint([leaves](const Vertex& v) { return leaf_shade(leaves, v.position.y / 0.7f); });
     for (int i = 0; i < 7; ++i) {
         const auto turn = static_cast<float>(i);
-        shrub.append(solids::sphere(0.06f, 6)
+        shrub.append(solids::sphere(0.09f, 6)
                          .move({0, 0.46f, 0})
                          .turn(Vec3{25 + 8 * turn, 137 * turn, 0})
                          .move({0, -0.12f, 0})
@@ -75,7 +75,7 @@ MeshData bush(Colour leaves, Colour flowers) {
 MeshData hedge(Vec2 from, Vec2 to, float height, Colour leaves) {
     const float length = glm::distance(from, to), half = height * 0.45f;
     MeshData clipped = solids::blob(
-        {{-length / 2 - half, 0.02f, -half - 0.1f}, {length / 2 + half, height + 0.1f, half + 0.1f}}, 0.11f,
+        {{-length / 2 - half, 0.02f, -half - 0.1f}, {length / 2 + half, height + 0.1f, half + 0.1f}}, 0.25f,
         [=](Vec3 p) {
             const float d = field::box(p, {0, height / 2, 0}, {length, height, half * 2}, half * 0.8f);
             return leafy(d, p, 0.045f);
@@ -91,9 +91,9 @@ MeshData crop_rows(Rect area, float row_gap, Colour crop) {
     for (int i = 0; i < count; ++i) {
         const float x = area.min.x + row_gap * (static_cast<float>(i) + 0.5f);
         const Colour row = crop.deeper(0.12f * hash01(i, 3));
-        rows.append(solids::rounded_box({row_gap * 0.62f, 0.22f, area.size().y}, 0.1f, 2)
+        rows.append(solids::rounded_box({row_gap * 0.55f, 0.18f, area.size().y}, 0.08f, 1)
                         .paint([row](const Vertex& v) {
-                            return blend(row.deeper(0.3f), row, v.position.y / 0.22f + 0.5f);
+                            return blend(row.deeper(0.35f), row, v.position.y / 0.18f + 0.5f);
                         })
                         .move({x, 0.06f, area.centre().y}));
     }
@@ -112,12 +112,12 @@ MeshData pond_water(Vec2 size) {
 
 MeshData pond_edge(Vec2 size) {
     MeshData edge;
-    constexpr int pebbles = 22;
+    constexpr int pebbles = 16;
     for (int i = 0; i < pebbles; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / pebbles + 7 * hash01(i, 1);
         const Vec2 at = direction_at(angle) * (size / 2.0f + 0.08f);
         const float radius = 0.16f + 0.08f * hash01(i, 2);
-        edge.append(solids::sphere(radius, 10)
+        edge.append(solids::sphere(radius, 6)
                         .scale({1.3f, 0.55f, 1})
                         .turn(Vec3{0, angle, 0})
                         .move({at.x, 0.03f, at.y})
@@ -139,8 +139,8 @@ MeshData meadow(Rect area, Colour grass, const std::vector<Patch>& patches) {
     for (Vertex& vertex : ground.vertices) {
         const Vec2 at{vertex.position.x, vertex.position.z};
         vertex.uv = at / 3.0f;
-        const float drift = fractal_noise(at / 7.0f, 3);
-        Colour colour = blend(grass.deeper(0.1f), grass.lighter(0.12f), 0.5f + 0.6f * drift);
+        const float drift = fractal_noise(at / 7.0f, 3) + 0.35f * noise(at / 2.2f);
+        Colour colour = blend(grass.deeper(0.14f), grass.lighter(0.14f), 0.5f + 0.6f * drift);
         colour = blend(colour, rgb(0xC8E070), 0.25f * clamp01(fractal_noise(at / 4.0f + 9.0f, 2)));
         for (const Patch& patch : patches) {
             const Vec2 inside = glm::min(at - patch.area.min, patch.area.max - at);
