@@ -167,8 +167,8 @@ MeshData hay_bale() {
         [](const Vertex& v) { return std::abs(v.position.x) > 0.38f ? rgb(0xF2C86A) : rgb(0xFFDC7E); });
 }
 
-constexpr Vec2 pond_size{3.6f, 2.4f};
-constexpr Vec3 pond_at{-5.2f, 0, 14.4f};
+constexpr Vec2 pond_size{3.2f, 2.1f};
+constexpr Vec3 pond_at{-0.8f, 0, 14.8f};
 
 /// Pond, hedges, trees and the barn beyond the fence, and what is in the yard.
 MeshData farm_scenery(const Setting& setting) {
@@ -186,7 +186,7 @@ MeshData farm_scenery(const Setting& setting) {
                                                   {-4.8f, -11.2f, 1.5f},
                                                   {-9.2f, 14.5f, 1.6f},
                                                   {10, 18, 1.4f},
-                                                  {0.9f, 13.4f, 1.3f}}));
+                                                  {2.2f, 15.8f, 1.3f}}));
     scenery.append(
         scattered(round_tree(rgb(0x86D65A)),
                   {{-6.2f, -7.4f, 1.2f}, {6.2f, -11.2f, 1.3f}, {3.8f, 16.2f, 1.5f}, {-7.5f, 12.8f, 1.2f}}));
@@ -350,6 +350,9 @@ MeshData flower_bed(float radius) {
     return bed;
 }
 
+constexpr Vec2 garden_pond_size{2.6f, 1.7f};
+constexpr Vec3 garden_pond_at{0.7f, 0, 12.9f};
+
 /// Box hedges, trees, flowering bushes and a pond round the garden, the shed, and the beds inside.
 MeshData garden_scenery(const Setting& setting) {
     const Colour hedge_green = rgb(0x3FB45E);
@@ -364,7 +367,7 @@ MeshData garden_scenery(const Setting& setting) {
                                                          {4.6f, 9.2f, 1.1f},
                                                          {-4.2f, -9.6f, 1.4f},
                                                          {6.6f, 12.6f, 1.5f},
-                                                         {0.4f, 12.6f, 1.5f}}));
+                                                         {-0.6f, 15.6f, 1.5f}}));
     scenery.append(scattered(round_tree(rgb(0x8ED860)), {{4.5f, -10.8f, 1.2f}, {-7.2f, 12, 1.2f}}));
     scenery.append(
         scattered(fir(rgb(0x3CAE6A)), {{-7.4f, 9.6f, 1.3f}, {7.4f, 8, 1.2f}, {-7.2f, -8.6f, 1.3f}}));
@@ -374,7 +377,7 @@ MeshData garden_scenery(const Setting& setting) {
     scenery.append(
         scattered(bush(rgb(0x62CA5A), palette::violet),
                   {{3.6f, -7.05f, 0.7f}, {-2.1f, -7, 0.6f}, {3.4f, 7.1f, 0.7f}, {2.4f, -9.3f, 0.7f}}));
-    scenery.append(pond_edge({3, 2}).move({3.4f, 0, 13.4f}));
+    scenery.append(pond_edge(garden_pond_size).move(garden_pond_at));
     scenery.append(crop_rows({{-8, 12.4f}, {-1.6f, 18}}, 0.6f, rgb(0x74C95E)));
     // Stepping stones from the gate.
     for (int i = 0; i < 5; ++i)
@@ -391,7 +394,7 @@ MeshData garden_scenery(const Setting& setting) {
 void add_garden(Object& root, const Setting& setting) {
     add_model(root, "Fence", picket_fence(setting.yard + Vec2{0.4f}), materials::satin());
     add_model(root, "Scenery", garden_scenery(setting).occlude_base(0.25f), materials::satin());
-    add_model(root, "Pond", pond_water({3, 2}), materials::gloss(), {3.4f, 0, 13.4f});
+    add_model(root, "Pond", pond_water(garden_pond_size), materials::gloss(), garden_pond_at);
 }
 
 /// A gravel walk and the neighbours' lawns and beds round the garden.
