@@ -92,7 +92,8 @@ Colour foil_at(Vec2 uv, Vec2 size) {
     const Vec2 at = uv * size;
     // Brushed along its length, with broad bands of light across it.
     const float brushed = fractal_noise({at.x / 120.0f, at.y / 2.5f}, 3);
-    const float diagonal = uv.x * 0.8f + uv.y * size.y / size.x * 0.35f;
+    // Measured in pixels, so that the bands keep their width on every shape of card.
+    const float diagonal = (at.x * 0.8f + at.y * 0.35f) / size.x;
     const float band = 0.5f + 0.5f * std::sin(diagonal * 7.0f);
     const float glare = std::pow(0.5f + 0.5f * std::sin(diagonal * 7.0f + 0.6f), 24.0f);
     Colour colour = blend(rgb(0x8C94B0), rgb(0xF2F4FC), 0.15f + 0.6f * band + 0.25f * brushed);
@@ -114,7 +115,7 @@ Colour foil_at(Vec2 uv, Vec2 size) {
     const float emboss = star_height(at + Vec2{-1.2f, 1.2f}) - star_height(at + Vec2{1.2f, -1.2f});
     colour = emboss > 0 ? blend(colour, palette::white, std::min(1.0f, emboss * 1.6f))
                         : blend(colour, rgb(0x6A7090), std::min(1.0f, -emboss * 1.2f));
-    return blend(colour, palette::white, glare * 0.8f);
+    return blend(colour, palette::white, glare * 0.45f);
 }
 
 }  // namespace games::mistywindow
