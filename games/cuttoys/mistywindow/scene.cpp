@@ -108,6 +108,16 @@ MistDraw& add_toy(Object& root, Object& pane_parent, const Rect& area, const Loo
     Object& hint = add_hint(hud, {.caption = look.hint, .at = {0.3f, 0.6f}, .to = Vec2{0.7f, 0.5f}});
     mist.wiped_at.subscribe(hint, [&hint](Vec3) { hint.set_active(false); });
 
+    // The view, once clear, twinkles all over.
+    ParticlesDef glints = twinkles(0.4f);
+    glints.order = flake_order;
+    auto& sparkles = root.add_child("Sparkles").add<Particles>(glints);
+    mist.celebrated.subscribe(sparkles, [&sparkles, area] {
+        constexpr int glint_count = 18;
+        for (int i = 0; i < glint_count; ++i)
+            sparkles.emit_at(Vec3(area.min + area.size() * Vec2{rng().fraction(), rng().fraction()}, 0), 1);
+    });
+
     auto& flying = root.add_child("Drops").add<Particles>(bits);
     mist.wiped_at.subscribe(flying, [&flying](Vec3 at) {
         if (rng().chance(0.4f)) flying.emit_at(at, 1);
