@@ -138,7 +138,7 @@ struct Prop {
 constexpr std::array props{
     Prop{"drawing", {420, 330}, {-170, 330}, true, 7, 520},
     Prop{"pencils", {460, 230}, {-230, 75}, true, -6, 0},
-    Prop{"mug", {250, 250}, {360, 130}, true, 0, 260},
+    Prop{"mug", {230, 230}, {360, 120}, true, 0, 240},
     Prop{"moonlamp", {280, 280}, {250, 390}, true, 0, 530},
     Prop{"books", {380, 320}, {-240, 440}, false, 0, 620},
     Prop{"glasses", {330, 165}, {-250, 95}, false, 8, 0},
