@@ -115,7 +115,7 @@ Colour foil_at(Vec2 uv, Vec2 size) {
     const float emboss = star_height(at + Vec2{-1.2f, 1.2f}) - star_height(at + Vec2{1.2f, -1.2f});
     colour = emboss > 0 ? blend(colour, palette::white, std::min(1.0f, emboss * 1.6f))
                         : blend(colour, rgb(0x6A7090), std::min(1.0f, -emboss * 1.2f));
-    return blend(colour, palette::white, glare * 0.45f);
+    return blend(colour, palette::white, glare * 0.3f);
 }
 
 }  // namespace games::mistywindow

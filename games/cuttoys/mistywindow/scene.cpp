@@ -285,9 +285,9 @@ void add_shine(Object& card, const Rect& area, SpriteRenderer& foil) {
         .add<FoilShape>(foil);
     Object& band = add_sprite(card, "Shine",
                               {.sprite = sprites::glow(),
-                               .size = {pixels(200), area.size().y * 2.2f},
+                               .size = {pixels(170), area.size().y * 2.2f},
                                .order = layer_order + 1,
-                               .colour = rgb(0xFFF8E8, 0.55f),
+                               .colour = rgb(0xFFF8E8, 0.4f),
                                .additive = true,
                                .masking = Masking::InsideMask},
                               Vec3(area.centre(), 0))
