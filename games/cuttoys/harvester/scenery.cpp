@@ -17,16 +17,6 @@ float leafy(float distance, Vec3 p, float bumps) {
 
 }  // namespace
 
-MeshData scattered(const MeshData& model, std::initializer_list<Spot> spots) {
-    MeshData all;
-    for (const Spot spot : spots)
-        all.append(MeshData(model)
-                       .scale(spot.z)
-                       .turn(Vec3{0, spot.x * 100 + spot.y * 57, 0})
-                       .move({spot.x, 0, spot.y}));
-    return all;
-}
-
 MeshData round_tree(Colour leaves) {
     MeshData tree = solids::lathe({{0.17f, 0}, {0.12f, 0.75f}, {0.07f, 1.1f}}, 8).paint(rgb(0xB0703E));
     MeshData crown = solids::blob({{-0.95f, 0.55f, -0.85f}, {0.95f, 2.05f, 0.85f}}, 0.21f, [](Vec3 p) {

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "games/common/game.hpp"
+#include "games/common/scatter.hpp"
 
 /// The country round the yards: ground, trees, hedges and water. Each stands on y = 0 at the origin
 /// unless its points say otherwise.
 namespace games::harvester {
-
-/// Where something stands, in x and z, and how large it is.
-using Spot = Vec3;
-
-/// A copy of the model at each spot, each turned its own way.
-MeshData scattered(const MeshData& model, std::initializer_list<Spot> spots);
 
 MeshData round_tree(Colour leaves);
 MeshData fir(Colour needles);
