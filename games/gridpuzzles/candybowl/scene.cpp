@@ -42,8 +42,9 @@ constexpr std::array<std::uint32_t, kind_count> block_colours{
 constexpr std::array<std::uint32_t, 7> candy_colours{0xFF4D6D, 0xFF9430, 0xFFD530, 0x4FD672,
                                                      0x35B4F5, 0xA070F5, 0xFF7EC8};
 
-/// The outline of a block's cells, anticlockwise: the cell edges that no other cell shares, end to end.
-Outline cells_outline(const std::vector<IVec2>& cells) {
+/// The outline of a group of cells, anticlockwise: the cell edges that no other cell shares, end to end.
+/// None when they do not make one loop: a group with a hole, or cells that meet only at a corner.
+std::optional<Outline> cells_outline(const std::vector<IVec2>& cells) {
     std::map<std::pair<int, int>, IVec2> next;  // corner -> the corner after it
     const auto has = [&cells](IVec2 cell) { return std::ranges::find(cells, cell) != cells.end(); };
     for (const IVec2 cell : cells) {
@@ -54,12 +55,13 @@ Outline cells_outline(const std::vector<IVec2>& cells) {
             if (!has(beyond[side])) next[{corners[side].x, corners[side].y}] = corners[(side + 1) % 4];
     }
     Outline outline;
-    IVec2 corner{next.begin()->first.first, next.begin()->first.second};
-    for (std::size_t i = 0; i < next.size(); ++i) {
-        const IVec2 after = next.at({corner.x, corner.y});
+    const IVec2 start{next.begin()->first.first, next.begin()->first.second};
+    IVec2 corner = start;
+    do {
         outline.push_back(Vec2(corner) - Vec2{0.5f});
-        corner = after;
-    }
+        corner = next.at({corner.x, corner.y});
+    } while (corner != start && outline.size() <= next.size());
+    if (corner != start || outline.size() != next.size()) return std::nullopt;
     // Keep only the corners where it turns.
     Outline turns;
     for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -71,12 +73,48 @@ Outline cells_outline(const std::vector<IVec2>& cells) {
     return turns;
 }
 
-/// The cells of a block as one rounded slab, with its pivot at the origin.
-MeshData block_mesh(const BlockShape& shape) {
-    const Outline outline = round_corners(offset(cells_outline(shape.cells), -cell_gap), corner);
+/// Cells as one rounded slab, with the centre of cell (0, 0) at the origin.
+MeshData slab_mesh(const Outline& cells) {
+    const Outline outline = round_corners(offset(cells, -cell_gap), corner);
     MeshData slab = solids::extrude(outline, {.depth = block_depth, .bevel = 0.14f, .bevel_steps = 5});
     const Bounds bounds = slab.bounds();
     return slab.move({0, 0, -(bounds.min.z + bounds.max.z) / 2});
+}
+
+MeshData block_mesh(const BlockShape& shape) {
+    return slab_mesh(cells_outline(shape.cells).value());
+}
+
+/// The walls in groups of cells that touch side by side.
+std::vector<std::vector<IVec2>> wall_groups(std::vector<IVec2> walls) {
+    std::vector<std::vector<IVec2>> groups;
+    while (!walls.empty()) {
+        std::vector<IVec2> group{walls.back()};
+        walls.pop_back();
+        for (std::size_t i = 0; i < group.size(); ++i)
+            for (const Direction direction : directions) {
+                const auto found = std::ranges::find(walls, group[i] + step_of(direction));
+                if (found == walls.end()) continue;
+                group.push_back(*found);
+                walls.erase(found);
+            }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+/// A wafer a group of walls, or a wafer a cell where the group's outline is not one loop.
+std::vector<MeshPtr> wafer_meshes(const std::vector<IVec2>& walls) {
+    std::vector<MeshPtr> meshes;
+    for (const std::vector<IVec2>& group : wall_groups(walls)) {
+        if (const auto outline = cells_outline(group)) {
+            meshes.push_back(make_mesh(slab_mesh(*outline)));
+            continue;
+        }
+        for (const IVec2 cell : group)
+            meshes.push_back(make_mesh(slab_mesh(*cells_outline({cell})).move({Vec2(cell), 0})));
+    }
+    return meshes;
 }
 
 // A candy stripe that winds round the sweet.
@@ -128,7 +166,6 @@ struct Supplies {
     CandyLooks looks;
     std::array<MeshPtr, kind_count> blocks;
     std::map<BoardSize, FrameMeshes> frames;
-    MeshPtr wall = make_mesh(solids::rounded_box({1 - 2 * cell_gap, 1 - 2 * cell_gap, block_depth}, 0.14f));
     MeshPtr gumdrop = make_mesh(solids::sphere(0.2f, 12).scale({1, 0.8f, 1}));
     MaterialPtr plastic = make_material({.roughness = 0.2f, .softness = 0.45f});
     MaterialPtr satin = materials::satin();
@@ -149,7 +186,8 @@ void add_candy(Object& level, Vec3 at, const CandyLooks& looks) {
     const Colour colour = rgb(decoration_rng().pick(candy_colours));
     auto& random_look = candy.add<RandomCandy>();
     const auto add_look = [&](const char* name, const MeshPtr& mesh, const MaterialPtr& material) {
-        Object& look = candy.add_child(name);
+        // A touch fuller than its body, which the blocks' faces hide where the two meet.
+        Object& look = candy.add_child(name).set_local_scale(Vec3{1.1f});
         look.add<MeshRenderer>(mesh, material, colour);
         look.set_active(false);
         random_look.candy.emplace_back(look);
@@ -188,11 +226,16 @@ void add_block(Object& level, const PlacedBlock& placed, int width, const Suppli
     add_swipe_marks(block);
 }
 
-void add_wall(Object& level, IVec2 cell, int width, const Supplies& supplies) {
-    Object& wall = add_model(level, "Wafer", supplies.wall, supplies.biscuit, centre_of(cell, width));
-    wall.get<MeshRenderer>().tint = rgb(0xF4BE7E);
-    wall.add<Collider>(
-        {.shape = shape::Box{{1 - 2 * cell_gap, 1 - 2 * cell_gap, block_depth}}, .friction = 0});
+/// The level's wafers: fixed walls that stop blocks. Their meshes sit at cell (0, 0) of the board.
+void add_walls(Object& level, const std::vector<IVec2>& walls, const std::vector<MeshPtr>& meshes, int width,
+               const Supplies& supplies) {
+    Object& wafers = level.add_child("Wafers", centre_of({0, 0}, width));
+    for (const MeshPtr& mesh : meshes)
+        add_model(wafers, "Wafer", mesh, supplies.biscuit).get<MeshRenderer>().tint = rgb(0xF4BE7E);
+    for (const IVec2 cell : walls)
+        wafers.add_child("Wall", Vec3(Vec2(cell), 0))
+            .add<Collider>(
+                {.shape = shape::Box{{1 - 2 * cell_gap, 1 - 2 * cell_gap, block_depth}}, .friction = 0});
 }
 
 MeshData bowl_mesh() {
@@ -289,12 +332,14 @@ BoardSize size_of(const Layout& layout) {
 }
 
 Template level_template(const LevelPlan& plan, std::shared_ptr<const Supplies> supplies) {
-    return {"Level", [layout = layout_of(plan), supplies](Object& level) {
+    Layout layout = layout_of(plan);
+    std::vector<MeshPtr> wafers = wafer_meshes(layout.walls);
+    return {"Level", [layout = std::move(layout), wafers = std::move(wafers), supplies](Object& level) {
                 const BoardSize size = size_of(layout);
                 level.add<BlockClaims>();
                 add_frame(level, size, *supplies);
                 add_bowl(level, size, *supplies);
-                for (const IVec2 cell : layout.walls) add_wall(level, cell, size.width, *supplies);
+                add_walls(level, layout.walls, wafers, size.width, *supplies);
                 for (const PlacedBlock& block : layout.blocks) add_block(level, block, size.width, *supplies);
                 for (const IVec2 cell : layout.candies)
                     add_candy(level, centre_of(cell, size.width), supplies->looks);
