@@ -129,11 +129,13 @@ Studs add_tray(Object& root) {
               {0, bottom_y - 14, frame_z - 17})
         .get<MeshRenderer>()
         .tint = rgb(0xD8CCFF);
+    // One mesh for the row, since the studs never move.
+    MeshData base_studs;
     for (int i = 0; i < 7; ++i)
-        add_model(root, "BaseStud", solids::sphere(4.5f, 10), gloss,
-                  {(static_cast<float>(i) - 3) * 66, bottom_y - 14, frame_z - 21})
-            .get<MeshRenderer>()
-            .tint = rgb(0xFFD530);
+        base_studs.append(solids::sphere(4.5f, 10).move({(static_cast<float>(i) - 3) * 66, 0, 0}));
+    add_model(root, "BaseStuds", std::move(base_studs), gloss, {0, bottom_y - 14, frame_z - 21})
+        .get<MeshRenderer>()
+        .tint = rgb(0xFFD530);
     return studs;
 }
 
@@ -196,14 +198,19 @@ void add_console(Object& root) {
     const Vec3 shooter = BubbleManager::GetShooterPosition(), next = BubbleManager::GetNextPosition();
     // The turntable, ringed with lamps.
     add_socket(root, "Turntable", {shooter.x, shooter.y, console_z - 8}, 47, rgb(0xFFE07A), rgb(0xF5A623));
+    // Pink and white in turn: a mesh of each, since they never move.
     constexpr int lamps = 12;
-    const MeshPtr lamp = make_mesh(solids::sphere(4, 10));
+    std::array<MeshData, 2> lamp_rings;
     for (int i = 0; i < lamps; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / lamps;
-        add_model(root, "Lamp", lamp, gloss, Vec3{Vec2(shooter) + direction_at(angle) * 56.0f, console_z - 7})
-            .get<MeshRenderer>()
-            .tint = i % 2 ? palette::white : rgb(0xFF8FAB);
+        lamp_rings[static_cast<std::size_t>(i % 2)].append(
+            solids::sphere(4, 10).move(Vec3{direction_at(angle) * 56.0f, 0}));
     }
+    const Vec3 lamps_at{shooter.x, shooter.y, console_z - 7};
+    add_model(root, "Lamps", std::move(lamp_rings[0]), gloss, lamps_at).get<MeshRenderer>().tint =
+        rgb(0xFF8FAB);
+    add_model(root, "Lamps", std::move(lamp_rings[1]), gloss, lamps_at).get<MeshRenderer>().tint =
+        palette::white;
     add_socket(root, "PreviewCup", {next.x, next.y, console_z - 8}, 33, rgb(0xFFD1DE), palette::white);
     add_socket(root, "RestartSocket", {-next.x, next.y, console_z - 8}, 36, rgb(0xC9B8FF), rgb(0xA58BF5));
 }

@@ -103,18 +103,19 @@ std::vector<std::vector<IVec2>> wall_groups(std::vector<IVec2> walls) {
     return groups;
 }
 
-/// A wafer a group of walls, or a wafer a cell where the group's outline is not one loop.
-std::vector<MeshPtr> wafer_meshes(const std::vector<IVec2>& walls) {
-    std::vector<MeshPtr> meshes;
+/// The level's wafers as one mesh: a slab a group of walls, or a slab a cell where the group's outline is
+/// not one loop. None for a level without walls.
+MeshPtr wafer_mesh(const std::vector<IVec2>& walls) {
+    if (walls.empty()) return {};
+    MeshData wafers;
     for (const std::vector<IVec2>& group : wall_groups(walls)) {
         if (const auto outline = cells_outline(group)) {
-            meshes.push_back(make_mesh(slab_mesh(*outline)));
+            wafers.append(slab_mesh(*outline));
             continue;
         }
-        for (const IVec2 cell : group)
-            meshes.push_back(make_mesh(slab_mesh(*cells_outline({cell})).move({Vec2(cell), 0})));
+        for (const IVec2 cell : group) wafers.append(slab_mesh(*cells_outline({cell})).move({Vec2(cell), 0}));
     }
-    return meshes;
+    return make_mesh(std::move(wafers));
 }
 
 // A candy stripe that winds round the sweet.
@@ -158,7 +159,7 @@ struct CandyLooks {
 
 /// The frame of one size of board, and the bowl beneath it.
 struct FrameMeshes {
-    MeshPtr panel, squares, post, lid, bowl, rim;
+    MeshPtr panel, squares, posts, lid, gumdrops, bowl, rim;
 };
 
 /// What every level shares: made once, when the game opens.
@@ -166,7 +167,6 @@ struct Supplies {
     CandyLooks looks;
     std::array<MeshPtr, kind_count> blocks;
     std::map<BoardSize, FrameMeshes> frames;
-    MeshPtr gumdrop = make_mesh(solids::sphere(0.2f, 12).scale({1, 0.8f, 1}));
     MaterialPtr plastic = make_material({.roughness = 0.2f, .softness = 0.45f});
     MaterialPtr satin = materials::satin();
     MaterialPtr gloss = materials::gloss();
@@ -226,12 +226,12 @@ void add_block(Object& level, const PlacedBlock& placed, int width, const Suppli
     add_swipe_marks(block);
 }
 
-/// The level's wafers: fixed walls that stop blocks. Their meshes sit at cell (0, 0) of the board.
-void add_walls(Object& level, const std::vector<IVec2>& walls, const std::vector<MeshPtr>& meshes, int width,
+/// The level's wafers: fixed walls that stop blocks. Their mesh has cell (0, 0) of the board at its origin.
+void add_walls(Object& level, const std::vector<IVec2>& walls, const MeshPtr& mesh, int width,
                const Supplies& supplies) {
-    Object& wafers = level.add_child("Wafers", centre_of({0, 0}, width));
-    for (const MeshPtr& mesh : meshes)
-        add_model(wafers, "Wafer", mesh, supplies.biscuit).get<MeshRenderer>().tint = rgb(0xF4BE7E);
+    if (!mesh) return;
+    Object& wafers = add_model(level, "Wafers", mesh, supplies.biscuit, centre_of({0, 0}, width));
+    wafers.get<MeshRenderer>().tint = rgb(0xF4BE7E);
     for (const IVec2 cell : walls)
         wafers.add_child("Wall", Vec3(Vec2(cell), 0))
             .add<Collider>(
@@ -264,11 +264,24 @@ FrameMeshes frame_meshes(BoardSize size) {
             squares.append(
                 solids::rounded_box({0.84f, 0.84f, 0.04f}, 0.03f, 2).move(centre_of({x, y}, size.width)));
     const float bowl_scale = bowl_radius(size.width) / drawn_bowl_radius;
+    MeshData posts;
+    for (const float side : {-1.0f, 1.0f})
+        posts.append(solids::rounded_box({post_width, height + 1.1f, 1.3f}, 0.28f)
+                         .move({side * (width / 2 + post_width / 2), height / 2 + 0.3f, 0.1f}));
+    // A row of gumdrops along the lid, like the sweets on a shop's counter.
+    constexpr std::array<std::uint32_t, 4> drop_colours{0xFFD530, 0x4FD672, 0x35B4F5, 0xA070F5};
+    MeshData gumdrops;
+    for (int i = 0; i <= size.width; ++i)
+        gumdrops.append(solids::sphere(0.2f, 12)
+                            .scale({1, 0.8f, 1})
+                            .move({static_cast<float>(i) - width / 2, height + lid_height + 0.1f, -0.1f})
+                            .paint(rgb(drop_colours[static_cast<std::size_t>(i) % drop_colours.size()])));
     return {
         .panel = make_mesh(solids::rounded_box({width + 0.3f, height + 0.3f, 0.24f}, 0.12f)),
         .squares = make_mesh(std::move(squares)),
-        .post = make_mesh(solids::rounded_box({post_width, height + 1.1f, 1.3f}, 0.28f)),
+        .posts = make_mesh(std::move(posts)),
         .lid = make_mesh(solids::rounded_box({width + 2 * post_width + 0.5f, lid_height, 1.5f}, 0.32f)),
+        .gumdrops = make_mesh(std::move(gumdrops)),
         .bowl = make_mesh(bowl_mesh().scale({bowl_scale, 1, 0.3f * bowl_scale})),
         .rim = make_mesh(solids::torus(bowl_radius(size.width) - 0.05f, 0.14f, 64, 10).scale({1, 1, 0.3f}))};
 }
@@ -283,23 +296,15 @@ void add_frame(Object& level, BoardSize size, const Supplies& supplies) {
     add_model(level, "Squares", meshes.squares, supplies.satin, {0, 0, panel_z - 0.13f})
         .get<MeshRenderer>()
         .tint = rgb(0xFFE4EC);
-    for (const float side : {-1.0f, 1.0f}) {
-        Object& post = add_model(level, "Post", meshes.post, supplies.striped_post,
-                                 {side * (width / 2 + post_width / 2), top / 2 + 0.3f, 0.1f});
-        post.get<MeshRenderer>().tint = rgb(0xFF4F72);
-        post.add<Collider>({.shape = shape::Box{{post_width, top + 1.1f, 1.3f}}});
-    }
+    Object& posts = add_model(level, "Posts", meshes.posts, supplies.striped_post);
+    posts.get<MeshRenderer>().tint = rgb(0xFF4F72);
+    for (const float side : {-1.0f, 1.0f})
+        posts.add_child("Post", {side * (width / 2 + post_width / 2), top / 2 + 0.3f, 0.1f})
+            .add<Collider>({.shape = shape::Box{{post_width, top + 1.1f, 1.3f}}});
     Object& lid = add_model(level, "Lid", meshes.lid, supplies.gloss, {0, top + lid_height / 2, 0.05f});
     lid.get<MeshRenderer>().tint = rgb(0xFF6F96);
     lid.add<Collider>({.shape = shape::Box{{width + 2 * post_width, lid_height, 1.5f}}});
-    // A row of gumdrops along the lid, like the sweets on a shop's counter.
-    constexpr std::array<std::uint32_t, 4> drops{0xFFD530, 0x4FD672, 0x35B4F5, 0xA070F5};
-    for (int i = 0; i <= size.width; ++i) {
-        const float x = static_cast<float>(i) - width / 2;
-        add_model(level, "Gumdrop", supplies.gumdrop, supplies.gloss, {x, top + lid_height + 0.1f, -0.1f})
-            .get<MeshRenderer>()
-            .tint = rgb(drops[static_cast<std::size_t>(i) % drops.size()]);
-    }
+    add_model(level, "Gumdrops", meshes.gumdrops, supplies.gloss);
     Object& ledge = level.add_child("Ledge", {0, -0.2f, 0});
     ledge.layer = ledge_layer;
     ledge.add<Collider>({.shape = shape::Box{{width + 1.0f, 0.3f, 1.2f}},
@@ -333,7 +338,7 @@ BoardSize size_of(const Layout& layout) {
 
 Template level_template(const LevelPlan& plan, std::shared_ptr<const Supplies> supplies) {
     Layout layout = layout_of(plan);
-    std::vector<MeshPtr> wafers = wafer_meshes(layout.walls);
+    MeshPtr wafers = wafer_mesh(layout.walls);
     return {"Level", [layout = std::move(layout), wafers = std::move(wafers), supplies](Object& level) {
                 const BoardSize size = size_of(layout);
                 level.add<BlockClaims>();
@@ -350,7 +355,9 @@ Template level_template(const LevelPlan& plan, std::shared_ptr<const Supplies> s
 /// shallow, since the camera looks at it almost edge on.
 void add_table(Object& root) {
     constexpr float depth = 4.4f, height = 40, width = 80;
-    add_model(root, "Table", solids::rounded_box({width, height, depth}, 0.5f, 3), materials::satin(),
+    // Nothing lies behind it to take its shadow.
+    const MaterialPtr cloth = make_material({.roughness = 0.5f, .softness = 0.3f, .casts_shadow = false});
+    add_model(root, "Table", solids::rounded_box({width, height, depth}, 0.5f, 3), cloth,
               {0, table_top - height / 2, 0})
         .get<MeshRenderer>()
         .tint = rgb(0xF6CFE0);
@@ -364,7 +371,7 @@ void add_table(Object& root) {
     MeshData hem = solids::rounded_box({width, drop, 0.12f}, 0.05f, 2).move({0, -drop / 2, 0});
     for (float x = -width / 2; x <= width / 2; x += 2 * scallop)
         hem.append(solids::cylinder(scallop, 0.12f, 0, 20).turn(Vec3{90, 0, 0}).move({x, -drop, 0}));
-    add_model(root, "Hem", std::move(hem), materials::satin(), {0, table_top, -depth / 2 - 0.08f})
+    add_model(root, "Hem", std::move(hem), cloth, {0, table_top, -depth / 2 - 0.08f})
         .get<MeshRenderer>()
         .tint = rgb(0xFFF4F8);
     // A ribbon along the hem.
