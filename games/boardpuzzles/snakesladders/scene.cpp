@@ -288,14 +288,20 @@ Object& add_dice(Object& root, Object& hud, float below_centre) {
 
 void add_win_dialog(Object& root, gameManager& manager) {
     Object& dialog = add_canvas(root, "WinDialog");
-    const auto add_message = [&](const char* name, const char* words, Colour colour) -> Object& {
-        Object& card = kit::add_card(dialog, name, {.size = {700, 260}}, palette::white, 70);
-        add_text(card, "Words", {}, words, {.size = 86, .colour = colour});
+    // The winner's pawn stands on the card, under a star.
+    const auto add_message = [&](const char* name, const char* words, Colour colour,
+                                 const Side& side) -> Object& {
+        Object& card = kit::add_card(dialog, name, {.size = {720, 300}}, palette::white, 80);
+        add_image(card, "Pawn", {.anchor = anchor::left, .at = {110, 0}, .size = {150, 188}},
+                  {.sprite = load_sprite(fmt::format("snakesladders/{}", side.pawn))});
+        kit::add_badge(card, "Star", {.anchor = anchor::top, .at = {0, 6}, .size = Vec2{110}},
+                       kit::Icon::Star, palette::sun.deeper(0.1f));
+        add_text(card, "Words", {.at = {70, -6}}, words, {.size = 90, .colour = colour});
         kit::pop_in_when_shown(card, 0.4f);
         return card;
     };
-    add_confetti(add_message("YouWin", "You win!", palette::coral)).set_active(true);
-    add_message("IWin", "I win!", palette::sky)
+    add_confetti(add_message("YouWin", "You win!", palette::coral, player)).set_active(true);
+    add_message("IWin", "I win!", palette::sky, computer)
         .add<AudioSource>({.sound = lose_sound(), .plays_on_enable = true});
     manager.win_Dialog = dialog;
 }
