@@ -2,6 +2,7 @@
 
 #include "games/boardpuzzles/jigsaw/cut.hpp"
 #include "games/boardpuzzles/jigsaw/picture_puzzle_manager.hpp"
+#include "games/boardpuzzles/jigsaw/show_off.hpp"
 #include "games/boardpuzzles/jigsaw/sounds.hpp"
 #include "games/boardpuzzles/jigsaw/table_layout.hpp"
 #include "games/common/hud.hpp"
@@ -93,6 +94,13 @@ void add_tray(Object& root, PicturePuzzleManager& manager, const TableLayout& la
         {.depth = tray_depth, .bevel = 0.14f, .holes = {rounded_outline(inner + 0.08f, 0.06f)}});
     add_model(root, "Tray", std::move(frame.map_box(3)), materials::satin(rgb(0xFFB8A8), textures::wood()),
               Vec3(picture_centre, board_z - tray_depth / 2 + 0.02f));
+    // A gilt slip inside the moulding, round the picture.
+    const float face_z = board_z - tray_depth + 0.02f;
+    add_model(
+        root, "Slip",
+        solids::extrude(rounded_outline(inner + 0.34f, 0.12f),
+                        {.depth = 0.1f, .bevel = 0.04f, .holes = {rounded_outline(inner + 0.08f, 0.06f)}}),
+        materials::metal(rgb(0xF2C45A), 0.22f), Vec3(picture_centre, face_z - 0.03f));
     add_model(root, "Board", solids::wall(inner + 0.1f), materials::matte(rgb(0xFFF3E6), textures::paper()),
               Vec3(picture_centre, board_z));
 
@@ -140,10 +148,11 @@ void add_mat(Object& root, const TableLayout& layout) {
     const Vec2 size = layout.view - Vec2{2 * mat_inset};
     MeshData mat = solids::extrude(rounded_outline(size, corner), {.depth = mat_thickness, .bevel = 0.06f});
     Object& felt =
-        add_model(root, "Mat", std::move(mat.map_box(4)), materials::matte(rgb(0x8F86D9), textures::felt()),
+        add_model(root, "Mat", std::move(mat.map_box(3.2f)),
+                  materials::matte(palette::white, load_texture("jigsaw/quilt", {.repeats = true})),
                   {0, 0, table_z - mat_thickness / 2});
     add_model(felt, "Hem", stitches_along(rounded_outline(size - Vec2{2 * hem}, corner - hem), 0.55f),
-              materials::matte(rgb(0xD9D2FF)), {0, 0, -mat_thickness / 2});
+              materials::matte(rgb(0xE4FAF4)), {0, 0, -mat_thickness / 2});
 }
 
 /// The whole picture, printed faintly on the board, so that the empty places still show what goes where.
@@ -241,13 +250,10 @@ void add_effects(Object& root, PicturePuzzleManager& manager, const TableLayout&
                    .to = Vec2{0.5f, 0.62f},
                    .caption_height = 80});
     manager.loading = add_spotlight_cover(hud, layout);
-    // The card sits where the loose pieces lay, clear of the picture.
-    const float pixels_per_unit = screen().width() / layout.view.x;
-    const float tray_bottom =
-        layout.tray_centre.y - (cut().picture_size().y * PieceLook::rest_scale / 2 + tray_margin);
-    const float below = ((tray_bottom - layout.view.y / 2) / 2) * pixels_per_unit - kit::hub_bar_height / 2;
+    // The card sits in the band that the close view keeps below the picture.
+    constexpr float band_below = 270;
     Object& well_done = kit::add_card(
-        hud, "WellDone", {.at = {0, std::max(below, -screen().height() / 2 + 140)}, .size = {640, 180}},
+        hud, "WellDone", {.at = {0, -screen().height() / 2 + band_below / 2 + 10}, .size = {640, 180}},
         palette::white, 90);
     add_text(well_done, "Words", {}, "Well done!", {.size = 86, .colour = palette::coral});
     for (const float side : {-1.0f, 1.0f})
@@ -256,6 +262,14 @@ void add_effects(Object& root, PicturePuzzleManager& manager, const TableLayout&
     kit::pop_in_when_shown(well_done, 0.4f);
     manager.wintext = well_done;
     glory.while_shown = well_done;
+
+    auto& show_off = root.find("Camera")->add<ShowOff>();
+    show_off.table_view = layout.view;
+    show_off.frame_centre = layout.tray_centre;
+    show_off.frame_size = cut().picture_size() * PieceLook::rest_scale + Vec2{2 * tray_margin};
+    show_off.band_below = band_below;
+    show_off.while_shown = well_done;
+    show_off.spotlight = manager.loading->find("Dim");
     Object& confetti = add_confetti(hud);
     manager.completed.subscribe(root, [&confetti, &glory, &sparkles, link = Ref(manager)] {
         celebrate(confetti);

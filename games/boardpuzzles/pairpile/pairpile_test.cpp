@@ -51,12 +51,14 @@ TEST_F(PairPile, TwoMatchesInQuickSuccessionScoreTwiceAndTheEmptyPileIsReplacedO
     app->wait(2);
     EXPECT_EQ(game.score, 2);
     ASSERT_EQ(piles_on_table(), 1);
-    EXPECT_EQ(game.obj->child_count(), 16);
+    EXPECT_EQ(game.obj->child_count(), 24);
 }
 
 TEST_F(PairPile, AMatchedPairMeetsInABurstAndItsKindIsShown) {
     D3MatchingGameManager& game = open();
     const std::string kind = game.obj->child(0).tag;
+    keep_only(game, {kind + "1", kind + "2", game.obj->child(2).name});
+    app->wait(1);
     app->tap(piece(kind + "1"));
     app->wait(1);
     ASSERT_EQ(game.One.get(), &piece(kind + "1"));
@@ -73,6 +75,8 @@ TEST_F(PairPile, AMatchedPairMeetsInABurstAndItsKindIsShown) {
 TEST_F(PairPile, AStrangerInSlotTwoAndATappedSlotOnePieceGoBack) {
     D3MatchingGameManager& game = open();
     const std::string kind = game.obj->child(0).tag, other = game.obj->child(2).tag;
+    keep_only(game, {kind + "1", kind + "2", other + "1", other + "2"});
+    app->wait(1);
     app->tap(piece(kind + "1"));
     app->wait(1);
     app->tap(piece(other + "1"));
@@ -93,6 +97,8 @@ TEST_F(PairPile, AStrangerInSlotTwoAndATappedSlotOnePieceGoBack) {
 TEST_F(PairPile, APieceTakenStraightBackOutOfSlotOneFallsAgain) {
     D3MatchingGameManager& game = open();
     Object& toy = game.obj->child(0);
+    keep_only(game, {toy.name});  // so that no other piece of the heap lies over it
+    app->wait(1);
     app->tap(toy);
     ASSERT_TRUE(app->wait_until([&] { return toy.get<MoveController>().stay; }, 3));
     app->tap(toy);  // before it has settled in the slot

@@ -12,10 +12,11 @@ namespace {
 constexpr float slot_z = -11, slot_x = 1.7f, slot_height = 1, tray_top = 0.3f, well_radius = 1;
 constexpr float flight_speed = 15;
 const Vec2 heap_half{3.6f, 8.0f};
-constexpr float heap_middle_z = -0.4f, heap_drop_z = -2.2f;
+constexpr float heap_middle_z = -0.4f, heap_drop_z = -0.6f;
 /// The kinds in each pile, by their place in `toys()`.
-const std::vector<std::vector<int>> piles{
-    {0, 1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14, 0}, {6, 14, 7, 5, 1, 11, 8, 3}};
+const std::vector<std::vector<int>> piles{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                                          {8, 9, 10, 11, 12, 13, 14, 0, 1, 4, 6, 5},
+                                          {6, 14, 7, 5, 1, 11, 8, 3, 2, 12, 13, 4}};
 
 struct Kind {
     std::string name;
@@ -68,8 +69,8 @@ void add_piece(Object& pile, const Kind& kind, int copy, const MaterialPtr& viny
     Object& piece = pile.add_child(fmt::format("{}{}", kind.name, copy), place);
     piece.tag = kind.name;
     piece.set_local_rotation(rng().rotation());
-    piece.add<Body>({.mass = 1, .angular_drag = 0.4f});
-    piece.add<Collider>({.shape = kind.hull, .friction = 0.55f, .bounce = 0.2f});
+    piece.add<Body>({.mass = 1, .angular_drag = 0.8f});
+    piece.add<Collider>({.shape = kind.hull, .friction = 0.75f, .bounce = 0.08f});
     auto& mover = piece.add<MoveController>();
     mover.moveSpeed = flight_speed;
     piece.add<ContactShadow>(1.05f, Plane{axis::up, {}});
@@ -81,15 +82,16 @@ Template pile_template(int number, const std::vector<Kind>& kinds, const Materia
                        const Sound& knock) {
     return {fmt::format("Pile{}", number), [number, kinds, vinyl, knock](Object& pile) {
                 pile.add<AudioSource>({.sound = pour_sound(), .plays_on_enable = true});
-                // Dropped in layers from above the tray, so that they tumble into a heap.
+                // Poured in tiers from above the middle of the tray, so that they tumble into one heap.
                 std::vector<Vec3> places;
-                for (int layer = 0; layer < 4; ++layer) {
-                    for (int spot = 0; spot < 4; ++spot) {
-                        const float x = (static_cast<float>(spot) - 1.5f) * 1.2f + rng().between(-0.3f, 0.3f);
-                        const float z = heap_drop_z + (static_cast<float>(layer) - 1.5f) * 1.7f +
-                                        rng().between(-0.4f, 0.4f);
-                        places.push_back({x, 1.5f + static_cast<float>((spot + layer) % 4) * 1.5f, z});
-                    }
+                for (int i = 0; i < 2 * std::ssize(piles.front()); ++i) {
+                    const int spot = i % 4, row = i / 4 % 3, tier = i / 12;
+                    const float x = (static_cast<float>(spot) - 1.5f) * 0.95f + rng().between(-0.25f, 0.25f);
+                    const float z =
+                        heap_drop_z + (static_cast<float>(row) - 1) * 1.45f + rng().between(-0.35f, 0.35f);
+                    const float y =
+                        1.6f + static_cast<float>(tier) * 1.9f + static_cast<float>((spot + row) % 3) * 0.8f;
+                    places.push_back({x, y, z});
                 }
                 rng().shuffle(places);
                 std::size_t next = 0;
@@ -160,17 +162,25 @@ void add_table(Object& root) {
     add_model(root, "Felt",
               solids::rounded_box({2 * heap_half.x + 0.7f, 0.1f, 2 * heap_half.y + 0.7f}, 0.05f).map_box(4),
               felt, {0, 0.0f, heap_middle_z});
+    // A border of paler felt stitched round the inside of the rims.
+    const Vec2 piping_outer{2 * heap_half.x - 0.1f, 2 * heap_half.y - 0.1f};
+    add_model(root, "Piping",
+              solids::extrude(rounded_outline(piping_outer, 0.5f),
+                              {.depth = 0.03f, .holes = {rounded_outline(piping_outer - 0.5f, 0.3f)}})
+                  .turn(Vec3{90, 0, 0}),
+              materials::matte(rgb(0xB8F0E2), textures::felt()), {0, 0.065f, heap_middle_z});
     const MaterialPtr rim = materials::gloss(palette::violet.lighter(0.15f));
     struct Rim {
         Vec3 centre, size;
     };
     const float far = heap_middle_z + heap_half.y, near = heap_middle_z - heap_half.y;
     for (const Rim& side :
-         {Rim{{-heap_half.x - 0.2f, 0.5f, heap_middle_z}, {0.4f, 1, 2 * heap_half.y + 0.8f}},
-          Rim{{heap_half.x + 0.2f, 0.5f, heap_middle_z}, {0.4f, 1, 2 * heap_half.y + 0.8f}},
-          Rim{{0, 0.5f, far + 0.2f}, {2 * heap_half.x + 0.8f, 1, 0.4f}},
-          Rim{{0, 0.35f, near - 0.2f}, {2 * heap_half.x + 0.8f, 0.7f, 0.4f}}}) {
-        Object& wall = add_model(root, "Rim", solids::rounded_box(side.size, 0.18f), rim, side.centre);
+         {Rim{{-heap_half.x - 0.25f, 0.6f, heap_middle_z}, {0.5f, 1.2f, 2 * heap_half.y + 1}},
+          Rim{{heap_half.x + 0.25f, 0.6f, heap_middle_z}, {0.5f, 1.2f, 2 * heap_half.y + 1}},
+          Rim{{0, 0.6f, far + 0.25f}, {2 * heap_half.x + 1, 1.2f, 0.5f}},
+          // Kept low, for the flights to the slots pass over it.
+          Rim{{0, 0.25f, near - 0.2f}, {2 * heap_half.x + 1, 0.5f, 0.4f}}}) {
+        Object& wall = add_model(root, "Rim", solids::rounded_box(side.size, 0.24f), rim, side.centre);
         wall.tag = "wall";
         wall.add<Collider>({.shape = shape::Box{side.size}, .friction = 0.4f});
     }
@@ -189,10 +199,15 @@ void add_slots(Object& root, D3MatchingGameManager& manager) {
               wood, {0, tray_top / 2, slot_z});
     root.add_child("SlotTrayBase", {0, tray_top / 2, slot_z})
         .add<Collider>({.shape = shape::Box{{7.6f, tray_top, 2.8f}}});
-    const MaterialPtr velvet = materials::silicone(palette::coral.lighter(0.3f));
-    for (const float side : {-1.0f, 1.0f})
-        add_model(root, "Well", solids::cylinder(well_radius + 0.02f, 0.06f), velvet,
+    // Each well is lined with velvet and rimmed with a gilt ring.
+    const MaterialPtr velvet = materials::satin(palette::coral.lighter(0.2f), textures::felt());
+    const MaterialPtr gilt = materials::metal(rgb(0xF2C45A), 0.2f);
+    for (const float side : {-1.0f, 1.0f}) {
+        add_model(root, "Well", solids::cylinder(well_radius + 0.02f, 0.06f).map_box(2), velvet,
                   {side * slot_x, 0.03f, slot_z});
+        add_model(root, "WellRing", solids::torus(well_radius + 0.02f, 0.09f, 48, 12), gilt,
+                  {side * slot_x, tray_top, slot_z});
+    }
 
     const auto add_slot = [&](const char* name, const char* tag, float side) -> Object& {
         Object& slot = root.add_child(name, {side * slot_x, slot_height, slot_z});
@@ -235,10 +250,10 @@ void add_sounds(Object& root, D3MatchingGameManager& manager) {
 }  // namespace
 
 void build(Object& root) {
-    add_camera(root, {.target = {0, 0, -3},
+    add_camera(root, {.target = {0, 0, -3.5f},
                       .pitch = 58,
                       .distance = 40,
-                      .keeps_in_view = {8.6f, 17.5f},
+                      .keeps_in_view = {8.6f, 18.8f},
                       .backdrop_top = rgb(0xFFE8D0),
                       .backdrop_bottom = rgb(0xFFD0C8)});
     add_light(root, {.towards = {-0.45f, 0.85f, 0.3f}, .reach = 22}, {0, 0, -3});
@@ -249,7 +264,7 @@ void build(Object& root) {
     add_slots(root, manager);
     add_return_points(root);
 
-    const MaterialPtr vinyl = make_material({.roughness = 0.26f, .softness = 0.35f});
+    const MaterialPtr vinyl = make_material({.roughness = 0.17f, .softness = 0.3f});
     std::vector<Kind> kinds;
     for (Toy& toy : toys()) {
         shape::Hull hull = shape::Hull::of(toy.model);

@@ -6,7 +6,7 @@ namespace {
 using namespace solids;
 
 /// The models are drawn about 1.2 across, and shown larger.
-constexpr float toy_scale = 1.45f;
+constexpr float toy_scale = 1.55f;
 const Colour ink = rgb(0x2B2D52), cream = rgb(0xFFF3DC), white = rgb(0xFFFFFF);
 
 MeshData eyes(float apart, float radius, Vec3 at) {

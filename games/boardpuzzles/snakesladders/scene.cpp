@@ -1,5 +1,6 @@
 #include "games/boardpuzzles/snakesladders/scene.hpp"
 
+#include "games/boardpuzzles/snakesladders/dice_look.hpp"
 #include "games/boardpuzzles/snakesladders/game_manager.hpp"
 #include "games/boardpuzzles/snakesladders/jumps.hpp"
 #include "games/boardpuzzles/snakesladders/sounds.hpp"
@@ -133,20 +134,44 @@ void add_board(Object& root, std::map<int, std::vector<Vec3>>& rides) {
                 .size = Vec2{board_side + 0.6f},
                 .colour = rgb(0x1C4E66, 0.5f),
                 .border = 0.6f},
-               {0.06f, -0.16f, 0});
+               {0.06f, -0.22f, 0});
+    // The board's edge, seen below its face: it lies on the table with some thickness.
+    add_sprite(board, "Edge",
+               {.sprite = sprites::rounded(),
+                .size = Vec2{board_side - 0.02f},
+                .colour = rgb(0xB0541C),
+                .border = 0.4f},
+               {0, -0.12f, 0});
     add_sprite(board, "Squares",
                {.sprite = load_sprite("snakesladders/board"), .size = Vec2{board_side}, .order = mat_order});
+    const Vec3 mat_at = start_spot + Vec3{0.62f, -0.05f, 0};
+    add_sprite(board, "StartMatShadow",
+               {.sprite = sprites::rounded_shadow(),
+                .size = {2.5f, 1.05f},
+                .colour = rgb(0x14506A, 0.45f),
+                .border = 0.45f},
+               mat_at + Vec3{0.03f, -0.08f, 0});
     Object& mat = add_sprite(board, "StartMat",
                              {.sprite = sprites::rounded(),
-                              .size = {2.1f, 0.8f},
+                              .size = {2.2f, 0.82f},
                               .order = mat_order,
-                              .colour = palette::white.with_alpha(0.9f),
-                              .border = 0.3f},
-                             start_spot + Vec3{0.55f, -0.05f, 0})
+                              .colour = palette::violet.deeper(0.3f),
+                              .border = 0.41f},
+                             mat_at)
                       .object();
-    mat.add_child("Words", {0.45f, 0, 0})
-        .add<Text>("Start", TextStyle{.size = 0.26f, .colour = palette::ink})
-        .order = mat_order;
+    add_sprite(mat, "Top",
+               {.sprite = sprites::rounded(),
+                .size = {2.2f, 0.76f},
+                .order = mat_order,
+                .colour = palette::violet.lighter(0.15f),
+                .border = 0.38f},
+               {0, 0.03f, 0});
+    mat.add_child("Words", {0.42f, 0.02f, 0})
+        .add<Text>("Start", TextStyle{.size = 0.3f,
+                                      .colour = palette::white,
+                                      .shadow_drop = 0.05f,
+                                      .shadow_colour = palette::violet.deeper(0.6f)})
+        .order = ladder_order;
 
     const TexturePtr wood = load_texture("snakesladders/ladder", {.repeats = true});
     const Sprite head = load_sprite("snakesladders/snakehead"), face = load_sprite("snakesladders/snakeface");
@@ -171,15 +196,15 @@ Follow_The_Path& add_token(Object& root, const Side& side, std::vector<Ref<Objec
     walker.move_Speed = walk_speed;
     Object& shadow = add_sprite(token, "Shadow",
                                 {.sprite = sprites::glow(),
-                                 .size = {0.75f, 0.32f},
+                                 .size = {0.9f, 0.38f},
                                  .order = shadow_order,
-                                 .colour = rgb(0x2A1850, 0.55f)})
+                                 .colour = rgb(0x2A1850, 0.6f)})
                          .object();
     Object& art =
         add_sprite(
             token, "Pawn",
             {.sprite = load_sprite(fmt::format("snakesladders/{}", side.pawn)).with_pivot({0.5f, 0.1f}),
-             .size = {0, 1.0f},
+             .size = {0, 1.22f},
              .order = token_order})
             .object();
     token.add<TokenLook>(walker, art, shadow, hop_height);
@@ -234,27 +259,49 @@ Object& add_dice(Object& root, Object& hud, float below_centre) {
             add_sprite(faces, fmt::format("Face{}", pips),
                        {.sprite = load_sprite(fmt::format("snakesladders/dice{}", pips))}));
 
-    Object& holder = add_rect(hud, "DiceHolder", {.at = {0, -below_centre}, .size = Vec2{250}});
-    add_image(holder, "Shadow", {.at = {6, -14}, .size = Vec2{270}},
-              {.sprite = sprites::glow(), .colour = rgb(0x14506A, 0.45f)});
-    dice.image = add_image(holder, "Dice", Layout::fill(), {.sprite = dice.dice_Sides[5]->sprite});
+    constexpr float side = 236;
+    Object& holder = add_rect(hud, "DiceHolder", {.at = {0, -below_centre}, .size = Vec2{side}});
+    Object& glow = add_image(holder, "Glow", {.size = Vec2{side * 1.5f}},
+                             {.sprite = sprites::rounded_shadow(), .colour = palette::coral, .border = 110})
+                       .object();
+    Object& shadow =
+        add_image(holder, "Shadow", {.at = {4, -side * 0.44f}, .size = {side * 1.05f, side * 0.34f}},
+                  {.sprite = sprites::glow(), .colour = rgb(0x14506A, 0.6f)})
+            .object();
+    // The body of the dice stays solid; only its pips fade while it may not be thrown.
+    Object& body =
+        add_image(holder, "Dice", Layout::fill(), {.sprite = load_sprite("snakesladders/diebody")}).object();
+    dice.image = add_image(body, "Pips", Layout::fill(), {.sprite = dice.dice_Sides[5]->sprite});
+    Object& call = add_text(holder, "TapToThrow", {.at = {side * 1.12f, 0}}, "Tap to roll",
+                            {.size = 40,
+                             .colour = palette::white,
+                             .shadow_drop = 0.06f,
+                             .shadow_colour = rgb(0x14506A, 0.8f)})
+                       .object();
     dice.rattle = holder.add<AudioSource>({.sound = rattle_sound()});
-    Button& button = kit::make_button(dice.image->object(), action(dice, &number_square::rolldice));
+    Button& button = kit::make_button(body, action(dice, &number_square::rolldice));
     button.disabled_opacity = 1;
-    dice.thrown.subscribe([&holder](int, int) { punch_scale(holder, Vec3{0.12f}, 0.35f); });
+    holder.add<DiceLook>(dice, DiceLook::Parts{body, shadow, glow, call});
+    dice.thrown.subscribe([&holder](int, int) { punch_scale(holder, Vec3{0.14f}, 0.35f); });
     return holder;
 }
 
 void add_win_dialog(Object& root, gameManager& manager) {
     Object& dialog = add_canvas(root, "WinDialog");
-    const auto add_message = [&](const char* name, const char* words, Colour colour) -> Object& {
-        Object& card = kit::add_card(dialog, name, {.size = {700, 260}}, palette::white, 70);
-        add_text(card, "Words", {}, words, {.size = 86, .colour = colour});
+    // The winner's pawn stands on the card, under a star.
+    const auto add_message = [&](const char* name, const char* words, Colour colour,
+                                 const Side& side) -> Object& {
+        Object& card = kit::add_card(dialog, name, {.size = {720, 300}}, palette::white, 80);
+        add_image(card, "Pawn", {.anchor = anchor::left, .at = {110, 0}, .size = {150, 188}},
+                  {.sprite = load_sprite(fmt::format("snakesladders/{}", side.pawn))});
+        kit::add_badge(card, "Star", {.anchor = anchor::top, .at = {0, 6}, .size = Vec2{110}},
+                       kit::Icon::Star, palette::sun.deeper(0.1f));
+        add_text(card, "Words", {.at = {70, -6}}, words, {.size = 90, .colour = colour});
         kit::pop_in_when_shown(card, 0.4f);
         return card;
     };
-    add_confetti(add_message("YouWin", "You win!", palette::coral)).set_active(true);
-    add_message("IWin", "I win!", palette::sky)
+    add_confetti(add_message("YouWin", "You win!", palette::coral, player)).set_active(true);
+    add_message("IWin", "I win!", palette::sky, computer)
         .add<AudioSource>({.sound = lose_sound(), .plays_on_enable = true});
     manager.win_Dialog = dialog;
 }

@@ -98,5 +98,27 @@ TEST_F(SnakesAndLadders, ASixKeepsTheTurnAndEveryOtherThrowPassesIt) {
               last_square);
 }
 
+TEST_F(SnakesAndLadders, TheDiceCallsOnlyForThePlayersThrowAndTumblesWhileThrown) {
+    gameManager& game = open();
+    ASSERT_TRUE(app->wait_until([] { return dice().allow_Dice_Roll && dice().player_Throw == 1; }, 20));
+    app->run_frame();
+    Object& body = *app->find("DiceHolder")->find("Dice");
+    EXPECT_TRUE(app->is_shown("TapToThrow"));
+
+    dice().rolldice();
+    app->run_frame();
+    app->run_frame();
+    EXPECT_FALSE(app->is_shown("TapToThrow"));
+    app->wait(0.1f);
+    EXPECT_GT(body.local_position().y, 20);
+    EXPECT_NE(body.local_euler().z, 0);
+
+    // Not while the game is won, though a throw is allowed.
+    ASSERT_TRUE(app->wait_until([] { return dice().allow_Dice_Roll && dice().player_Throw == 1; }, 20));
+    game.game_Over = true;
+    app->run_frame();
+    EXPECT_FALSE(app->is_shown("TapToThrow"));
+}
+
 }  // namespace
 }  // namespace games::snakesladders

@@ -1,3 +1,4 @@
+#include "games/boardpuzzles/wordcolour/inks.hpp"
 #include "games/boardpuzzles/wordcolour/word_color_match_manager.hpp"
 #include "tests/support/app_test.hpp"
 
@@ -39,6 +40,22 @@ TEST_F(WordColour, GoingBackCancelsThePendingQuestionAndTheResults) {
     play("tap EasyButton\nwait 45\nawait shown TimeUp");
     wordColorMatchManager::instance->backbtn();
     play("wait 2\nexpect hidden ResultPanel");
+}
+
+TEST(WordColourInks, EveryInkReadsOnTheGlassAndNoTwoLookAlike) {
+    // Large bold words need 3:1 against what is behind them.
+    constexpr float least_contrast = 3, least_difference = 0.2f;
+    for (const Ink& ink : inks)
+        EXPECT_GE(contrast_ratio(ink.colour, glass_behind_words), least_contrast) << ink.name;
+    for (const Ink& a : inks) {
+        for (const Ink& b : inks) {
+            if (&a == &b) continue;
+            const float difference =
+                glm::length(Vec3{a.colour.r - b.colour.r, a.colour.g - b.colour.g, a.colour.b - b.colour.b});
+            EXPECT_GT(difference, least_difference) << a.name << " and " << b.name;
+        }
+    }
+    EXPECT_NEAR(contrast_ratio(palette::white, rgb(0x000000)), 21, 0.01f);
 }
 
 }  // namespace
