@@ -1,5 +1,6 @@
 #include "games/cuttoys/axe/clearing.hpp"
 
+#include "games/common/scatter.hpp"
 #include "games/cuttoys/axe/timber.hpp"
 
 namespace games::axe {
@@ -7,19 +8,6 @@ namespace {
 
 /// The part of the ground that `art/ground.svg` covers; plain grass runs on beyond it.
 constexpr Vec2 pictured_ground{12, 18};
-
-/// x and z on the ground, and a size.
-using Spot = Vec3;
-
-MeshData scattered(const MeshData& model, std::initializer_list<Spot> spots) {
-    MeshData all;
-    for (const Spot spot : spots)
-        all.append(MeshData(model)
-                       .scale(spot.z)
-                       .turn(Vec3{0, spot.x * 100 + spot.y * 57, 0})
-                       .move({spot.x, 0, spot.y}));
-    return all;
-}
 
 MeshData fir() {
     MeshData tree = solids::lathe({{0.22f, 0}, {0.16f, 0.7f}}, 10).paint(rgb(0xA8683C));
