@@ -1,0 +1,106 @@
+#include "games/ballgames/labyrinth/setting.hpp"
+
+#include "games/ballgames/labyrinth/board.hpp"
+#include "games/ballgames/labyrinth/shine.hpp"
+#include "games/common/view.hpp"
+
+namespace games::labyrinth {
+namespace {
+
+constexpr float table_size = 96;
+constexpr float plank_width = 6.4f, seam_width = 0.14f;
+/// The lamp's pool of light on the table: full inside `pool_radius`, dimmest at `dusk_radius`.
+constexpr float pool_radius = 13, dusk_radius = 46, dusk_light = 0.66f;
+
+/// Planks run along x, each a shade of its own, lit by the lamp over the board.
+MeshData planks(Colour paint) {
+    MeshData table;
+    const int count = static_cast<int>(table_size / plank_width);
+    for (int i = 0; i < count; ++i) {
+        const float z = (static_cast<float>(i) + 0.5f) * plank_width - table_size / 2;
+        const float shade = hash01(i, 7) - 0.5f;
+        const Colour tint =
+            blend(paint, shade > 0 ? paint.lighter(0.5f) : paint.deeper(0.5f), std::abs(shade) * 0.5f);
+        MeshData plank = solids::ground({table_size, plank_width - seam_width}, {40, 4}).move({0, 0, z});
+        // Each plank's grain starts somewhere else along it.
+        plank.map_box(11);
+        for (Vertex& vertex : plank.vertices) vertex.uv.x += hash01(i, 3);
+        plank.paint([tint](const Vertex& vertex) {
+            const Vec2 at{vertex.position.x, vertex.position.z * 1.3f};
+            const float light =
+                blend(1.0f, dusk_light, smooth_step(pool_radius, dusk_radius, glm::length(at)));
+            return Colour{tint.r * light, tint.g * light, tint.b * light, 1};
+        });
+        table.append(plank);
+    }
+    return table;
+}
+
+/// A glazed mug of cocoa, standing at the origin.
+void add_mug(Object& parent, Vec3 at, const TableLook& look) {
+    Object& mug = parent.add_child("Mug", at).set_local_euler({0, -30, 0});
+    const MeshData body = solids::lathe(smooth_path<Vec2>({{0, 0},
+                                                           {1.7f, 0},
+                                                           {1.9f, 0.2f},
+                                                           {2.0f, 2.2f},
+                                                           {2.05f, 4.2f},
+                                                           {1.9f, 4.3f},
+                                                           {1.8f, 4.0f},
+                                                           {1.75f, 0.6f},
+                                                           {0, 0.5f}},
+                                                          4),
+                                        40)
+                              .occlude_base(0.4f);
+    const MaterialPtr glaze = materials::gloss(look.glaze);
+    add_model(mug, "Body", body, glaze);
+    add_model(mug, "Handle", solids::torus(0.95f, 0.26f, 28, 10).turn(Vec3{90, 0, 0}), glaze,
+              {2.0f, 2.2f, 0});
+    add_model(mug, "Cocoa", solids::cylinder(1.76f, 0.1f, 0.05f, 36).paint(rgb(0x4A2414)), materials::matte(),
+              {0, 3.5f, 0});
+    mug.add<ContactShadow>(2.6f, Plane{axis::up, {0, parent.position().y, 0}});
+}
+
+/// A yellow pencil, lying along x with its point at +x.
+void add_pencil(Object& parent, Vec3 at, float yaw, const TableLook& look) {
+    constexpr float radius = 0.36f, length = 10;
+    Object& pencil = parent.add_child("Pencil", at + Vec3{0, radius * 0.87f, 0}).set_local_euler({0, yaw, 0});
+    MeshData barrel = solids::cylinder(radius, length, 0.03f, 6).turn(Vec3{0, 0, -90});
+    add_model(pencil, "Barrel", barrel, materials::gloss(look.pencil));
+    const MeshData point = solids::lathe({{radius, 0}, {0.12f, 1.3f}, {0, 1.6f}}, 18)
+                               .turn(Vec3{0, 0, -90})
+                               .paint([](const Vertex& vertex) {
+                                   return vertex.position.x > 1.2f ? rgb(0x4A4858) : rgb(0xF3D3A8);
+                               });
+    add_model(pencil, "Point", point, materials::satin(), {length / 2, 0, 0});
+    add_model(pencil, "Ferrule", solids::cylinder(radius * 1.05f, 0.7f, 0.04f, 16).turn(Vec3{0, 0, 90}),
+              materials::metal(rgb(0xD8DCE6), 0.25f), {-length / 2 - 0.3f, 0, 0});
+    add_model(pencil, "Eraser", solids::cylinder(radius * 0.98f, 0.8f, 0.15f, 16).turn(Vec3{0, 0, 90}),
+              materials::satin(rgb(0xFF8FA3)), {-length / 2 - 1, 0, 0});
+}
+
+}  // namespace
+
+void add_table(Object& root, Vec2 board_size, float table_height, const TableLook& look) {
+    const Vec2 reach = board_size + 2.0f * board::frame_width;
+    add_light(
+        root,
+        {.towards = board::towards_light, .reach = glm::length(reach) * 0.75f, .shadow_softness = 0.03f});
+    Object& table = root.add_child("Table", {0, table_height, 0});
+    // The seams show the table's dark underside.
+    add_model(table, "Underside", solids::ground(Vec2{table_size}).paint(look.paint.deeper(0.6f)),
+              materials::matte(), {0, -0.05f, 0});
+    add_model(table, "Planks", planks(look.paint), materials::matte({}, grain("table", rgb(0xD8D0CA))));
+
+    const Vec2 half = reach / 2.0f;
+    add_mug(table, {-half.x + 1, 0, -half.y - 5}, look);
+    add_pencil(table, {1, 0, -half.y - 4.2f}, -10, look);
+    const MaterialPtr steel = polished_steel();
+    for (const Vec3 spot : {Vec3{half.x - 3.2f, 0, -half.y - 1.5f}, Vec3{half.x - 1.6f, 0, -half.y - 2.1f}}) {
+        Object& spare =
+            add_model(table, "SpareBall", solids::sphere(0.75f, 32), steel, spot + Vec3{0, 0.75f, 0});
+        spare.add<ContactShadow>(0.95f, Plane{axis::up, {0, table_height, 0}});
+        spare.add<Glint>(0.75f, board::towards_light);
+    }
+}
+
+}  // namespace games::labyrinth
