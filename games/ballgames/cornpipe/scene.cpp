@@ -82,6 +82,15 @@ void add_sky(Object& root) {
     }
 }
 
+/// The sky far behind, and the farm's hills in front of the clouds, which sink behind them as the
+/// ring climbs.
+void add_farm(Object& root) {
+    constexpr int hills_order = -40;
+    add_backdrop(root, load_sprite("cornpipe/sky"));
+    Object& hills = add_canvas(root, "Hills", {.order = hills_order, .overlaid = false});
+    add_image(hills, "Picture", Layout::fill(), {.sprite = load_sprite("cornpipe/hills"), .fit = Fit::Cover});
+}
+
 Object& add_banner(Object& hud, std::string name, std::string words, Colour colour) {
     Object& card = kit::add_card(hud, std::move(name), {.at = {0, 260}, .size = {620, 190}}, colour, 95);
     add_text(card, "Words", {}, std::move(words), {.size = 88, .colour = palette::white});
@@ -110,6 +119,7 @@ void build(Object& root) {
     Object& ring = add_ring(root, controller);
     game.player = *controller;
     add_camera_rig(root, ring);
+    add_farm(root);
     add_sky(root);
 
     game.collectsource = root.add<AudioSource>({.volume = 0.8f});
