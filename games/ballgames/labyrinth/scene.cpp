@@ -8,6 +8,7 @@
 #include "games/ballgames/labyrinth/shine.hpp"
 #include "games/ballgames/labyrinth/sounds.hpp"
 #include "games/common/hud.hpp"
+#include "games/common/polish.hpp"
 #include "games/common/view.hpp"
 
 namespace games::labyrinth {
@@ -119,6 +120,40 @@ void add_glow(Object& goal, const GlowDef& def) {
     breathing.halo->object().set_local_euler({90, 0, 0});
     breathing.lamp =
         goal.add_child("Lamp", {0, def.lamp_height, 0}).add<Lamp>({.colour = def.light, .range = def.reach});
+}
+
+/// Stitches round the edge of the felt, as on a sewn-in pad.
+MeshData stitching(Vec2 pen) {
+    constexpr float inset = 0.28f, spacing = 0.3f, height = 0.07f;
+    const Outline seam = resample(rounded_outline(pen - 2 * inset, 0.35f, 4), spacing);
+    MeshData stitches;
+    for (std::size_t i = 0; i + 1 < seam.size(); i += 2) {
+        const Vec2 from = seam[i], to = seam[i + 1], along = to - from;
+        const float angle = to_degrees(std::atan2(along.y, along.x));
+        const Vec2 middle = (from + to) / 2.0f;
+        stitches.append(solids::rounded_box({glm::length(along) * 0.8f, 0.03f, 0.07f}, 0.015f, 1)
+                            .turn(Vec3{0, -angle, 0})
+                            .move({middle.x, height, middle.y}));
+    }
+    return stitches;
+}
+
+/// The goal: a sewn felt pad with a golden star, glowing softly.
+void add_goal_pen(Object& zone, Vec2 pen) {
+    const MeshData felt = solids::rounded_box({pen.x, 0.06f, pen.y}, 0.03f).paint(rgb(0x4FC489));
+    add_model(zone, "Felt", felt, materials::matte({}, textures::felt()), {0, 0.03f, 0});
+    add_model(zone, "Stitches", stitching(pen).paint(rgb(0xF2FFF4)), materials::satin());
+    MaterialPtr gold = polished_metal(rgb(0xFFC84A));
+    gold->emission = rgb(0x6A4A10);
+    add_model(
+        zone, "Star",
+        solids::extrude(star_outline(5, 1.5f, 0.7f), {.depth = 0.14f, .bevel = 0.05f}).turn(Vec3{90, 0, 0}),
+        gold, {0, 0.12f, 0});
+    add_glow(zone, {.size = pen.y * 2.2f,
+                    .colour = rgb(0xB8FFCF, 0.45f),
+                    .light = rgb(0x3A6A48),
+                    .lamp_height = 2,
+                    .reach = pen.x * 0.6f});
 }
 
 /// A clear pane over the maze, as on the toy, so that a board tipped fast cannot toss a ball out.
@@ -254,19 +289,7 @@ void build_maze(Object& root) {
     for (const Vec3 cell : goal) area.include(cell);
     const Vec2 pen = Vec2{area.size().x, area.size().z} + plan.cell - maze_board.wall_thickness;
     Object& zone = board.add_child("Goal", area.centre());
-    add_model(zone, "Felt", solids::rounded_box({pen.x, 0.06f, pen.y}, 0.03f).paint(rgb(0x55C98A)),
-              materials::matte({}, textures::felt()), {0, 0.03f, 0});
-    MaterialPtr star = materials::satin(rgb(0xFFF3B0));
-    star->emission = rgb(0x806A20);
-    add_model(
-        zone, "Star",
-        solids::extrude(star_outline(5, 1.5f, 0.7f), {.depth = 0.08f, .bevel = 0.03f}).turn(Vec3{90, 0, 0}),
-        star, {0, 0.1f, 0});
-    add_glow(zone, {.size = pen.y * 2.2f,
-                    .colour = rgb(0xB8FFCF, 0.45f),
-                    .light = rgb(0x3A6A48),
-                    .lamp_height = 2,
-                    .reach = pen.x * 0.6f});
+    add_goal_pen(zone, pen);
     Object& inside = zone.add_child("Inside", {0, radius, 0});
     inside.tag = "complete";
     inside.add<Collider>({.shape = shape::Box{{pen.x - 2.4f * radius, 2 * radius, pen.y - 2.4f * radius}},

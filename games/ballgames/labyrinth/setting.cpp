@@ -78,6 +78,55 @@ void add_pencil(Object& parent, Vec3 at, float yaw, const TableLook& look) {
               materials::satin(rgb(0xFF8FA3)), {-length / 2 - 1, 0, 0});
 }
 
+/// A rosette of plump leaves, green at the heart and blushing at the tips.
+MeshData succulent() {
+    struct Whorl {
+        int leaves;
+        float length;
+        float lean;
+    };
+    MeshData plant;
+    float turn = 0;
+    for (const Whorl whorl :
+         {Whorl{10, 2.0f, 62}, Whorl{8, 1.5f, 45}, Whorl{6, 1.0f, 25}, Whorl{4, 0.6f, 10}}) {
+        for (int i = 0; i < whorl.leaves; ++i) {
+            const float around = turn + 360.0f * static_cast<float>(i) / static_cast<float>(whorl.leaves);
+            plant.append(solids::sphere(1, 14)
+                             .scale(Vec3{0.38f, 0.2f, 0.5f} * whorl.length)
+                             .move({0, 0, whorl.length * 0.45f})
+                             .turn(Vec3{-(90 - whorl.lean), 0, 0})
+                             .turn(Vec3{0, around, 0}));
+        }
+        turn += 20;
+    }
+    const float reach = 2.0f;
+    return plant.paint([reach](const Vertex& vertex) {
+        const float out = glm::length(Vec2{vertex.position.x, vertex.position.z}) / reach;
+        return blend(rgb(0x6FB88A), rgb(0xF29AA6), smooth_step(0.45f, 0.95f, out));
+    });
+}
+
+/// A terracotta pot with a succulent in it.
+void add_plant(Object& parent, Vec3 at) {
+    Object& pot = parent.add_child("Plant", at);
+    const MeshData clay = solids::lathe({{0, 0},
+                                         {1.15f, 0},
+                                         {1.25f, 0.1f},
+                                         {1.5f, 1.7f},
+                                         {1.75f, 1.75f},
+                                         {1.78f, 2.3f},
+                                         {1.6f, 2.35f},
+                                         {1.5f, 2.1f},
+                                         {0, 2.05f}},
+                                        36)
+                              .occlude_base(0.3f);
+    add_model(pot, "Pot", clay, materials::satin(rgb(0xE58B6C)));
+    add_model(pot, "Soil", solids::cylinder(1.5f, 0.1f, 0.05f, 28).paint(rgb(0x5A3A2C)), materials::matte(),
+              {0, 2.0f, 0});
+    add_model(pot, "Succulent", succulent(), materials::satin(), {0, 2.15f, 0});
+    pot.add<ContactShadow>(2.4f, Plane{axis::up, {0, parent.position().y, 0}});
+}
+
 }  // namespace
 
 void add_table(Object& root, Vec2 board_size, float table_height, const TableLook& look) {
@@ -93,6 +142,8 @@ void add_table(Object& root, Vec2 board_size, float table_height, const TableLoo
 
     const Vec2 half = reach / 2.0f;
     add_mug(table, {-half.x + 1, 0, -half.y - 5}, look);
+    // Between the hub's counter and its sound button, seen only on tall screens.
+    add_plant(table, {3.6f, 0, half.y + 5.5f});
     add_pencil(table, {1, 0, -half.y - 4.2f}, -10, look);
     const MaterialPtr steel = polished_steel();
     for (const Vec3 spot : {Vec3{half.x - 3.2f, 0, -half.y - 1.5f}, Vec3{half.x - 1.6f, 0, -half.y - 2.1f}}) {
