@@ -2,6 +2,7 @@
 
 #include "games/ballgames/cornpipe/track.hpp"
 #include "games/common/hud.hpp"
+#include "games/common/polish.hpp"
 
 namespace games::cornpipe {
 namespace {
@@ -186,7 +187,7 @@ Template finish_template(const Look& look) {
 }
 
 Object& add_cutter(Object& parent) {
-    const MaterialPtr steel = materials::metal(rgb(0xD9DEE8), 0.16f);
+    const MaterialPtr steel = materials::metal(rgb(0xD9DEE8), 0.16f), edge = polished_metal(rgb(0xE8EEFF));
     Object& cutter = parent.add_child("Cutter");
     add_model(cutter, "Band", solids::torus(cutter_radius + 0.1f, 0.17f, 64, 12), steel);
     const MeshPtr blade = make_mesh(blade_mesh());
@@ -194,7 +195,7 @@ Object& add_cutter(Object& parent) {
     Clip open(snap), closed(snap);
     for (int i = 0; i < blade_count; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / blade_count;
-        Object& knife = add_model(cutter, "Blade", blade, steel)
+        Object& knife = add_model(cutter, "Blade", blade, edge)
                             .set_local_euler({0, angle, 0})
                             .set_local_position(euler(0, angle, 0) * Vec3{0, 0, cutter_radius});
         open.scale(knife, {{0, Vec3{1}}});
