@@ -108,7 +108,8 @@ MeshData succulent() {
 
 /// A terracotta pot with a succulent in it.
 void add_plant(Object& parent, Vec3 at) {
-    Object& pot = parent.add_child("Plant", at);
+    constexpr float size = 0.85f;
+    Object& pot = parent.add_child("Plant", at).set_local_scale(size);
     const MeshData clay = solids::lathe({{0, 0},
                                          {1.15f, 0},
                                          {1.25f, 0.1f},
@@ -124,7 +125,7 @@ void add_plant(Object& parent, Vec3 at) {
     add_model(pot, "Soil", solids::cylinder(1.5f, 0.1f, 0.05f, 28).paint(rgb(0x5A3A2C)), materials::matte(),
               {0, 2.0f, 0});
     add_model(pot, "Succulent", succulent(), materials::satin(), {0, 2.15f, 0});
-    pot.add<ContactShadow>(2.4f, Plane{axis::up, {0, parent.position().y, 0}});
+    pot.add<ContactShadow>(2.4f * size, Plane{axis::up, {0, parent.position().y, 0}});
 }
 
 }  // namespace
@@ -143,10 +144,11 @@ void add_table(Object& root, Vec2 board_size, float table_height, const TableLoo
     const Vec2 half = reach / 2.0f;
     add_mug(table, {-half.x + 1, 0, -half.y - 5}, look);
     // Between the hub's counter and its sound button, seen only on tall screens.
-    add_plant(table, {3.6f, 0, half.y + 5.5f});
-    add_pencil(table, {1, 0, -half.y - 4.2f}, -10, look);
+    add_plant(table, {4.3f, 0, half.y + 5.5f});
+    // The bottom right stays clear for the maze's control button.
+    add_pencil(table, {-0.5f, 0, -half.y - 4.2f}, -10, look);
     const MaterialPtr steel = polished_steel();
-    for (const Vec3 spot : {Vec3{half.x - 3.2f, 0, -half.y - 1.5f}, Vec3{half.x - 1.6f, 0, -half.y - 2.1f}}) {
+    for (const Vec3 spot : {Vec3{2.2f, 0, -half.y - 1.5f}, Vec3{3.8f, 0, -half.y - 2.1f}}) {
         Object& spare =
             add_model(table, "SpareBall", solids::sphere(0.75f, 32), steel, spot + Vec3{0, 0.75f, 0});
         spare.add<ContactShadow>(0.95f, Plane{axis::up, {0, table_height, 0}});
