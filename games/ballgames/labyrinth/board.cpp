@@ -164,9 +164,8 @@ float tiled(Vec2 uv, IVec2 features, int octaves = 1) {
 
 }  // namespace
 
-TexturePtr grain(const std::string& name, Colour darkest) {
-    constexpr int size = 256;
-    const auto paint = [darkest] {
+TexturePtr grain(const std::string& name, Colour darkest, int size) {
+    const auto paint = [darkest, size] {
         return Bitmap::painted(IVec2{size}, [darkest](Vec2 uv) {
             // Growth rings, gently wavering, as on a board sawn along the trunk.
             const float ring =

@@ -48,7 +48,7 @@ Object& add_board(Object& parent, const BoardPlan& plan, const BoardDef& def);
 
 /// Seamless wood grain, near white with its figure towards `darkest`, to multiply a colour by. Its
 /// grain runs along x.
-TexturePtr grain(const std::string& name, Colour darkest);
+TexturePtr grain(const std::string& name, Colour darkest, int size = 256);
 
 MaterialPtr polished_steel();
 /// A steel ball on the board's floor, with its rolling and knocking sounds left to the caller.

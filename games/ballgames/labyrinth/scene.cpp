@@ -101,25 +101,13 @@ public:
     }
 };
 
-struct GlowDef {
-    float size;
-    Colour colour;
-    /// What the lamp adds to the colours round it, at its brightest.
-    Colour light;
-    float lamp_height;
-    float reach;
-};
-
-/// A soft halo lying on the board and a lamp over it, which breathe together.
-void add_glow(Object& goal, const GlowDef& def) {
+/// A soft halo lying on the board, which breathes.
+void add_glow(Object& goal, float size, Colour colour) {
     auto& breathing = goal.add<Breathing>();
     breathing.halo = add_sprite(
-        goal, "Halo",
-        {.sprite = sprites::glow(), .size = Vec2{def.size}, .colour = def.colour, .additive = true},
+        goal, "Halo", {.sprite = sprites::glow(), .size = Vec2{size}, .colour = colour, .additive = true},
         {0, 0.09f, 0});
     breathing.halo->object().set_local_euler({90, 0, 0});
-    breathing.lamp =
-        goal.add_child("Lamp", {0, def.lamp_height, 0}).add<Lamp>({.colour = def.light, .range = def.reach});
 }
 
 /// Stitches round the edge of the felt, as on a sewn-in pad.
@@ -149,11 +137,7 @@ void add_goal_pen(Object& zone, Vec2 pen) {
         zone, "Star",
         solids::extrude(star_outline(5, 1.5f, 0.7f), {.depth = 0.14f, .bevel = 0.05f}).turn(Vec3{90, 0, 0}),
         gold, {0, 0.12f, 0});
-    add_glow(zone, {.size = pen.y * 2.2f,
-                    .colour = rgb(0xB8FFCF, 0.45f),
-                    .light = rgb(0x3A6A48),
-                    .lamp_height = 2,
-                    .reach = pen.x * 0.6f});
+    add_glow(zone, pen.y * 2.2f, rgb(0xC8FFD8, 0.6f));
 }
 
 /// A clear pane over the maze, as on the toy, so that a board tipped fast cannot toss a ball out.
@@ -198,11 +182,7 @@ Object& add_finish_marker(Object& root, float ball_radius) {
               materials::satin(), {0, 0.02f, 0});
     add_model(finish, "Spot", solids::cylinder(0.42f, 0.06f, 0.02f, 32).paint(palette::white),
               materials::satin(), {0, 0.03f, 0});
-    add_glow(finish, {.size = 4.6f,
-                      .colour = rgb(0xFFC85A, 0.5f),
-                      .light = rgb(0x8A5A1E),
-                      .lamp_height = 1.6f,
-                      .reach = 4.5f});
+    add_glow(finish, 4.6f, rgb(0xFFC85A, 0.65f));
     finish.add<Welcome>(finish_sound(), "ball");
     finish.add_child("Sparks", {0, 0.6f, 0}).add<Particles>(twinkles(0.5f)).plays_on_enable = false;
     return finish;

@@ -8,9 +8,20 @@ namespace games::labyrinth {
 namespace {
 
 constexpr float table_size = 96;
-constexpr float plank_width = 6.4f, seam_width = 0.14f;
+constexpr float plank_width = 6.4f;
+/// Across a plank, the share of it that its rounded edge takes on each side.
+constexpr float edge_share = 0.025f;
 /// The lamp's pool of light on the table: full inside `pool_radius`, dimmest at `dusk_radius`.
 constexpr float pool_radius = 13, dusk_radius = 46, dusk_light = 0.66f;
+
+/// One plank along x, with narrow rows at its long edges so that the seams can be shaded darker.
+MeshData plank(float z) {
+    static constexpr std::array<float, 7> across{0, edge_share, 0.25f, 0.5f, 0.75f, 1 - edge_share, 1};
+    return solids::surface({40, 6}, [z](Vec2 uv) {
+        const float v = across[static_cast<std::size_t>(std::lround(uv.y * 6))];
+        return Vec3{(uv.x - 0.5f) * table_size, 0, z + (v - 0.5f) * plank_width};
+    });
+}
 
 /// Planks run along x, each a shade of its own, lit by the lamp over the board.
 MeshData planks(Colour paint) {
@@ -21,17 +32,20 @@ MeshData planks(Colour paint) {
         const float shade = hash01(i, 7) - 0.5f;
         const Colour tint =
             blend(paint, shade > 0 ? paint.lighter(0.5f) : paint.deeper(0.5f), std::abs(shade) * 0.5f);
-        MeshData plank = solids::ground({table_size, plank_width - seam_width}, {40, 4}).move({0, 0, z});
+        const Colour seam = paint.deeper(0.6f);
+        MeshData board = plank(z);
         // Each plank's grain starts somewhere else along it.
-        plank.map_box(11);
-        for (Vertex& vertex : plank.vertices) vertex.uv.x += hash01(i, 3);
-        plank.paint([tint](const Vertex& vertex) {
+        board.map_box(11);
+        for (Vertex& vertex : board.vertices) vertex.uv.x += hash01(i, 3);
+        board.paint([=](const Vertex& vertex) {
             const Vec2 at{vertex.position.x, vertex.position.z * 1.3f};
             const float light =
                 blend(1.0f, dusk_light, smooth_step(pool_radius, dusk_radius, glm::length(at)));
-            return Colour{tint.r * light, tint.g * light, tint.b * light, 1};
+            const bool at_edge = std::abs(std::abs(vertex.position.z - z) - plank_width / 2) < 0.01f;
+            const Colour colour = at_edge ? seam : tint;
+            return Colour{colour.r * light, colour.g * light, colour.b * light, 1};
         });
-        table.append(plank);
+        table.append(board);
     }
     return table;
 }
@@ -136,10 +150,7 @@ void add_table(Object& root, Vec2 board_size, float table_height, const TableLoo
         root,
         {.towards = board::towards_light, .reach = glm::length(reach) * 0.75f, .shadow_softness = 0.03f});
     Object& table = root.add_child("Table", {0, table_height, 0});
-    // The seams show the table's dark underside.
-    add_model(table, "Underside", solids::ground(Vec2{table_size}).paint(look.paint.deeper(0.6f)),
-              materials::matte(), {0, -0.05f, 0});
-    add_model(table, "Planks", planks(look.paint), materials::matte({}, grain("table", rgb(0xD8D0CA))));
+    add_model(table, "Planks", planks(look.paint), materials::matte({}, grain("table", rgb(0xD8D0CA), 128)));
 
     const Vec2 half = reach / 2.0f;
     add_mug(table, {-half.x + 1, 0, -half.y - 5}, look);

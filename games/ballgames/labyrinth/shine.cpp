@@ -21,16 +21,13 @@ void Glint::draw(DrawQueue& queue) {
 }
 
 void Breathing::on_create() {
-    if (halo) halo_colour_ = halo->colour;
-    if (lamp) lamp_colour_ = lamp->colour;
+    brightest_ = halo->colour;
     on_frame();
 }
 
 void Breathing::on_frame() {
     const float breath = 0.5f - 0.5f * std::cos(tau * game_time().now() / seconds);
-    const float level = blend(faintest, 1.0f, breath);
-    if (halo) halo->colour = halo_colour_.with_alpha(halo_colour_.a * level);
-    if (lamp) lamp->intensity = level;
+    halo->colour = brightest_.with_alpha(brightest_.a * blend(faintest, 1.0f, breath));
 }
 
 }  // namespace games::labyrinth

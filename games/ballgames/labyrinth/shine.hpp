@@ -22,12 +22,10 @@ private:
     Sprite spot_ = sprites::glow();
 };
 
-/// Makes a goal glow softly, swelling and fading like slow breath: its halo's colour and its
-/// lamp's light rise and fall together.
+/// Makes a goal's halo swell and fade like slow breath.
 class Breathing : public Behaviour {
 public:
     Ref<SpriteRenderer> halo;
-    Ref<Lamp> lamp;
     float seconds = 2.4f;
     /// The lowest of the glow, against its brightest.
     float faintest = 0.55f;
@@ -36,8 +34,7 @@ private:
     void on_create() override;
     void on_frame() override;
 
-    Colour halo_colour_;
-    Colour lamp_colour_;
+    Colour brightest_;
 };
 
 }  // namespace games::labyrinth
