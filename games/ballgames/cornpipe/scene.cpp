@@ -82,13 +82,38 @@ void add_sky(Object& root) {
     }
 }
 
+/// Keeps the hills, which are the bottom of the sky's picture drawn apart, where that picture has
+/// them: the sky's picture is as wide as the screen and centred on it, whatever the screen's height.
+class OnTheSkyline : public Behaviour {
+public:
+    static constexpr Vec2 sky_picture{540, 1260};
+
+    void on_late_frame() override {
+        const float scale = screen().width() / sky_picture.x;
+        const float below_screen = (sky_picture.y * scale - screen().height()) / 2;
+        object().set_local_position({0, -below_screen, 0});
+    }
+
+private:
+    void on_create() override { on_late_frame(); }
+};
+
 /// The sky far behind, and the farm's hills in front of the clouds, which sink behind them as the
-/// ring climbs.
+/// ring climbs. The hills are a picture of their own, of only the bottom of the sky's, so that the
+/// screen above them is not blended twice.
 void add_farm(Object& root) {
     constexpr int hills_order = -40;
+    constexpr float hills_height = 500;
     add_backdrop(root, load_sprite("cornpipe/sky"));
-    Object& hills = add_canvas(root, "Hills", {.order = hills_order, .overlaid = false});
-    add_image(hills, "Picture", Layout::fill(), {.sprite = load_sprite("cornpipe/hills"), .fit = Fit::Cover});
+    Object& canvas = add_canvas(root, "Hills", {.order = hills_order, .overlaid = false});
+    const float scale = screen().width() / OnTheSkyline::sky_picture.x;
+    add_image(canvas, "Picture",
+              {.anchor = anchor::bottom,
+               .size = Vec2{OnTheSkyline::sky_picture.x, hills_height} * scale,
+               .pivot = {0.5f, 0}},
+              {.sprite = load_sprite("cornpipe/hills")})
+        .object()
+        .add<OnTheSkyline>();
 }
 
 Object& add_banner(Object& hud, std::string name, std::string words, Colour colour) {
