@@ -46,8 +46,8 @@ inline constexpr float underside_depth = floor_thickness + plate_thickness + 0.0
 /// and the walls, each with its colliders. Holes carry a trigger tagged "fail" down in them.
 Object& add_board(Object& parent, const BoardPlan& plan, const BoardDef& def);
 
-/// Seamless wood grain, near white with its figure towards `darkest`, to multiply a colour by. Its
-/// grain runs along x.
+/// Seamless wood grain, `size` pixels square, near white with its figure towards `darkest`, to
+/// multiply a colour by. Its grain runs along x.
 TexturePtr grain(const std::string& name, Colour darkest, int size = 256);
 
 MaterialPtr polished_steel();

@@ -154,8 +154,10 @@ void add_table(Object& root, Vec2 board_size, float table_height, const TableLoo
 
     const Vec2 half = reach / 2.0f;
     add_mug(table, {-half.x + 1, 0, -half.y - 5}, look);
-    // Between the hub's counter and its sound button, seen only on tall screens.
-    add_plant(table, {4.3f, 0, half.y + 5.5f});
+    // Between the hub's counter and its sound button. A squat screen has no room above the board,
+    // where it would only peek out from under the hub.
+    constexpr float room_for_plant = 1.6f;
+    if (screen().height() / screen().width() > room_for_plant) add_plant(table, {4.3f, 0, half.y + 5.5f});
     // The bottom right stays clear for the maze's control button.
     add_pencil(table, {-0.5f, 0, -half.y - 4.2f}, -10, look);
     const MaterialPtr steel = polished_steel();
