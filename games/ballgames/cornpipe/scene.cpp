@@ -15,7 +15,7 @@ namespace {
 
 /// The sky that the ring climbs through: clouds all the way up the longest track.
 constexpr float sky_height = 300;
-constexpr int cloud_count = 34;
+constexpr int cloud_count = 34, far_cloud_count = 24;
 
 Template track_template() {
     const Look look = make_cob_look();
@@ -79,6 +79,18 @@ void add_sky(Object& root) {
         add_sprite(sky, "Cloud",
                    {.sprite = cloud, .size = Vec2{9, 4.5f} * rng().between(0.8f, 1.4f), .order = -50},
                    {side, height, 30});
+    }
+    // A fainter layer far behind, which drifts by more slowly. It leaves the game's random numbers
+    // alone, so that every round keeps the track it had.
+    for (int i = 0; i < far_cloud_count; ++i) {
+        const float height = sky_height * (static_cast<float>(i) + hash01(i, 1)) / far_cloud_count;
+        const float side = (i % 2 ? -1.0f : 1.0f) * blend(6, 20, hash01(i, 2));
+        add_sprite(sky, "FarCloud",
+                   {.sprite = cloud,
+                    .size = Vec2{8, 4} * blend(0.8f, 1.3f, hash01(i, 3)),
+                    .order = -50,
+                    .colour = rgb(0xFFFFFF, 0.7f)},
+                   {side, height * 1.6f, 90});
     }
 }
 
