@@ -244,6 +244,20 @@ TEST_F(DrawingBoard, AMissingOrDamagedFileCrashesNothingAndItsEntryCanBeDeleted)
     log.take_errors();
 }
 
+TEST_F(DrawingBoard, SharingHandsOnTheChosenFileAndLogsWhatTheShareSheetSaid) {
+    save_new_drawing(0.3f);
+    save_new_drawing(0.5f);
+    board().OpenDrawingpanel();
+    board().GetEditnumber(0);
+    board().ShareDrawing();
+    EXPECT_THAT(app->phone().record().shared, ElementsAre(file(stored_index()[0].DrawingName).string()));
+    const bool reported = std::ranges::any_of(log.lines(), [](const std::string& line) {
+        return line.find("Share result: ") != std::string::npos &&
+               line.find(", selected app: clipboard") != std::string::npos;
+    });
+    EXPECT_TRUE(reported);
+}
+
 TEST_F(DrawingBoard, AnUnreadableIndexIsSetAsideAndItsDrawingsAreListedAgain) {
     save_new_drawing(0.3f);
     save_new_drawing(0.5f);
