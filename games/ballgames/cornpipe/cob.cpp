@@ -2,6 +2,7 @@
 
 #include "games/ballgames/cornpipe/track.hpp"
 #include "games/common/hud.hpp"
+#include "games/common/polish.hpp"
 
 namespace games::cornpipe {
 namespace {
@@ -53,7 +54,7 @@ void add_kernel_ring(Object& segment, float height, bool staggered) {
 }
 
 MeshData collar_mesh() {
-    return solids::torus(1.2f, 0.3f, 56, 14).paint([](const Vertex& vertex) {
+    return solids::torus(1.2f, 0.3f, 96, 14).paint([](const Vertex& vertex) {
         const float around = std::atan2(vertex.position.z, vertex.position.x);
         return std::sin(around * 8) > 0 ? palette::coral : rgb(0xFFF4F0);
     });
@@ -89,6 +90,40 @@ Template segment_template(const std::vector<Band>& design, int number, const Loo
             }};
 }
 
+/// Where a cut kernel sat: a row of shallow cups round the core, each row half a cup on from the
+/// last. One tile holds two cups across and two rows.
+TexturePtr sockets() {
+    constexpr int size = 64;
+    // The tile's width and height on the cob, so that the cups come out round.
+    const Vec2 tile{tau * core_radius * 2 / kernels_per_ring, 2 * ring_spacing};
+    constexpr float cup = 0.17f;
+    const auto paint = [tile] {
+        return Bitmap::painted(IVec2{size}, [tile](Vec2 uv) {
+            Vec2 nearest{1};
+            for (const Vec2 centre : {Vec2{0.25f, 0.25f}, Vec2{0.75f, 0.25f}, Vec2{0, 0.75f},
+                                      Vec2{0.5f, 0.75f}, Vec2{1, 0.75f}, Vec2{0, -0.25f}, Vec2{0.5f, -0.25f},
+                                      Vec2{1, -0.25f}, Vec2{0.25f, 1.25f}, Vec2{0.75f, 1.25f}}) {
+                const Vec2 from = (uv - centre) * tile;
+                if (glm::length(from) < glm::length(nearest)) nearest = from;
+            }
+            const float t = glm::length(nearest) / cup;
+            const Colour pith = rgb(0xFFF8E6), hollow = rgb(0xE6C896), chaff = rgb(0xF0E0BE);
+            if (t >= 1) return blend(pith, chaff, smooth_step(1.1f, 1.6f, t));
+            // The light comes from above, so the cup's upper wall is in shade and its lower wall lit.
+            const float depth = 1 - t * t, shade = 0.55f + 0.45f * nearest.y / cup;
+            return blend(pith, hollow, depth * shade);
+        });
+    };
+    return shared_texture("cornpipe sockets", IVec2{size}, paint, {.repeats = true});
+}
+
+/// Lays the cups on a core spun about y: across by the way round, along by the height.
+MeshData with_sockets(MeshData core) {
+    for (Vertex& vertex : core.vertices)
+        vertex.uv = {vertex.uv.x * kernels_per_ring / 2, vertex.position.y / (2 * ring_spacing)};
+    return core;
+}
+
 /// A flat knife from the origin in along -z.
 MeshData blade_mesh() {
     return solids::rounded_box({0.07f, 0.16f, blade_length}, 0.03f, 2).move({0, 0, -blade_length / 2});
@@ -100,13 +135,13 @@ Look make_cob_look() {
     return std::make_shared<const CobLook>(CobLook{
         .kernel = make_mesh(solids::rounded_box({0.44f, 0.4f, 0.36f}, 0.15f, 2).occlude_base(0.2f)),
         .collar = make_mesh(collar_mesh()),
-        .core = make_mesh(solids::cylinder(core_radius, segment_height + 0.02f, 0, 28)
-                              .move({0, segment_height / 2, 0})
-                              .paint(core_colour)),
+        .core = make_mesh(with_sockets(solids::cylinder(core_radius, segment_height + 0.02f, 0, 28)
+                                           .move({0, segment_height / 2, 0})
+                                           .paint(core_colour))),
         .kernel_finish = make_material(
             {.colour = palette::white, .roughness = 0.2f, .softness = 0.55f, .casts_shadow = false}),
         .collar_finish = materials::gloss(),
-        .core_finish = materials::satin({}, textures::paper()),
+        .core_finish = materials::satin({}, sockets()),
     });
 }
 
@@ -131,12 +166,12 @@ Template finish_template(const Look& look) {
                 segment.add<Pipe>();
                 add_segment_triggers(segment);
                 add_model(segment, "Core",
-                          solids::lathe({{core_radius, 0},
-                                         {core_radius, 6},
-                                         {core_radius * 0.8f, 7.6f},
-                                         {core_radius * 0.4f, 8.5f},
-                                         {0, 8.8f}})
-                              .paint(core_colour),
+                          with_sockets(solids::lathe({{core_radius, 0},
+                                                      {core_radius, 6},
+                                                      {core_radius * 0.8f, 7.6f},
+                                                      {core_radius * 0.4f, 8.5f},
+                                                      {0, 8.8f}})
+                                           .paint(core_colour)),
                           look->core_finish);
                 bool staggered = false;
                 for (float height = 0.8f; height < 6.2f; height += ring_spacing) {
@@ -152,7 +187,7 @@ Template finish_template(const Look& look) {
 }
 
 Object& add_cutter(Object& parent) {
-    const MaterialPtr steel = materials::metal(rgb(0xD9DEE8), 0.16f);
+    const MaterialPtr steel = materials::metal(rgb(0xD9DEE8), 0.16f), edge = polished_metal(rgb(0xE8EEFF));
     Object& cutter = parent.add_child("Cutter");
     add_model(cutter, "Band", solids::torus(cutter_radius + 0.1f, 0.17f, 64, 12), steel);
     const MeshPtr blade = make_mesh(blade_mesh());
@@ -160,7 +195,7 @@ Object& add_cutter(Object& parent) {
     Clip open(snap), closed(snap);
     for (int i = 0; i < blade_count; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / blade_count;
-        Object& knife = add_model(cutter, "Blade", blade, steel)
+        Object& knife = add_model(cutter, "Blade", blade, edge)
                             .set_local_euler({0, angle, 0})
                             .set_local_position(euler(0, angle, 0) * Vec3{0, 0, cutter_radius});
         open.scale(knife, {{0, Vec3{1}}});

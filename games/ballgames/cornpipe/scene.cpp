@@ -15,7 +15,7 @@ namespace {
 
 /// The sky that the ring climbs through: clouds all the way up the longest track.
 constexpr float sky_height = 300;
-constexpr int cloud_count = 34;
+constexpr int cloud_count = 34, far_cloud_count = 24;
 
 Template track_template() {
     const Look look = make_cob_look();
@@ -80,6 +80,52 @@ void add_sky(Object& root) {
                    {.sprite = cloud, .size = Vec2{9, 4.5f} * rng().between(0.8f, 1.4f), .order = -50},
                    {side, height, 30});
     }
+    // A fainter layer far behind, which drifts by more slowly. It leaves the game's random numbers
+    // alone, so that every round keeps the track it had.
+    for (int i = 0; i < far_cloud_count; ++i) {
+        const float height = sky_height * (static_cast<float>(i) + hash01(i, 1)) / far_cloud_count;
+        const float side = (i % 2 ? -1.0f : 1.0f) * blend(6, 20, hash01(i, 2));
+        add_sprite(sky, "FarCloud",
+                   {.sprite = cloud,
+                    .size = Vec2{8, 4} * blend(0.8f, 1.3f, hash01(i, 3)),
+                    .order = -50,
+                    .colour = rgb(0xFFFFFF, 0.7f)},
+                   {side, height * 1.6f, 90});
+    }
+}
+
+/// Keeps the hills, which are the bottom of the sky's picture drawn apart, where that picture has
+/// them: the sky's picture is as wide as the screen and centred on it, whatever the screen's height.
+class OnTheSkyline : public Behaviour {
+public:
+    static constexpr Vec2 sky_picture{540, 1260};
+
+    void on_late_frame() override {
+        const float scale = screen().width() / sky_picture.x;
+        const float below_screen = (sky_picture.y * scale - screen().height()) / 2;
+        object().set_local_position({0, -below_screen, 0});
+    }
+
+private:
+    void on_create() override { on_late_frame(); }
+};
+
+/// The sky far behind, and the farm's hills in front of the clouds, which sink behind them as the
+/// ring climbs. The hills are a picture of their own, of only the bottom of the sky's, so that the
+/// screen above them is not blended twice.
+void add_farm(Object& root) {
+    constexpr int hills_order = -40;
+    constexpr float hills_height = 500;
+    add_backdrop(root, load_sprite("cornpipe/sky"));
+    Object& canvas = add_canvas(root, "Hills", {.order = hills_order, .overlaid = false});
+    const float scale = screen().width() / OnTheSkyline::sky_picture.x;
+    add_image(canvas, "Picture",
+              {.anchor = anchor::bottom,
+               .size = Vec2{OnTheSkyline::sky_picture.x, hills_height} * scale,
+               .pivot = {0.5f, 0}},
+              {.sprite = load_sprite("cornpipe/hills")})
+        .object()
+        .add<OnTheSkyline>();
 }
 
 Object& add_banner(Object& hud, std::string name, std::string words, Colour colour) {
@@ -110,6 +156,7 @@ void build(Object& root) {
     Object& ring = add_ring(root, controller);
     game.player = *controller;
     add_camera_rig(root, ring);
+    add_farm(root);
     add_sky(root);
 
     game.collectsource = root.add<AudioSource>({.volume = 0.8f});

@@ -1,5 +1,6 @@
 #include "games/ballgames/labyrinth/board.hpp"
 
+#include "games/ballgames/labyrinth/shine.hpp"
 #include "games/common/view.hpp"
 
 namespace games::labyrinth {
@@ -7,16 +8,18 @@ namespace {
 
 using namespace board;
 
-constexpr float plate_thickness = 0.35f;
 /// Walls and frame stand far higher than they look, so that no knock can lift a ball over them.
 constexpr float collider_height = 4;
 constexpr float wall_rounding = 0.2f;
+constexpr float hole_rim = 0.16f;
 
 const Colour maple = rgb(0xF4CF9C), walnut = rgb(0xB5683A), cherry = rgb(0x9C4A2E), pit = rgb(0x4A2A3A);
 
 MaterialPtr wood(Colour colour, float roughness) {
-    return make_material(
-        {.colour = colour, .roughness = roughness, .softness = 0.25f, .texture = textures::wood()});
+    return make_material({.colour = colour,
+                          .roughness = roughness,
+                          .softness = 0.25f,
+                          .texture = grain("board", rgb(0xB88A66))});
 }
 
 /// One straight run of wall, from cell boundary to cell boundary.
@@ -91,11 +94,25 @@ void add_floor(Object& board, const BoardPlan& plan, const BoardDef& def) {
               materials::matte(), {0, -floor_thickness - plate_thickness / 2, 0})
         .add<Collider>({.shape = shape::Box{plate_size}, .friction = 0.8f});
 
+    MeshData rims;
     for (const Vec3 hole : plan.places('O')) {
         Object& bottom = board.add_child("Hole", hole + Vec3{0, -floor_thickness + 0.3f, 0});
         bottom.tag = "fail";
         bottom.add<Collider>({.shape = shape::Cylinder{def.hole_radius * 0.6f, 0.4f}, .is_trigger = true});
+        // The dark well that the ball falls into, deepest in the middle.
+        add_sprite(
+            bottom, "Well",
+            {.sprite = sprites::glow(), .size = Vec2{def.hole_radius * 2.6f}, .colour = rgb(0x12080E, 0.85f)},
+            {0, -0.29f, 0})
+            .object()
+            .set_local_euler({90, 0, 0});
+        rims.append(solids::flat(circle_outline(def.hole_radius + hole_rim, 40),
+                                 {circle_outline(def.hole_radius + 0.02f, 40)})
+                        .turn(Vec3{90, 0, 0})
+                        .move(hole + Vec3{0, 0.004f, 0}));
     }
+    // A burnt ring round each hole, as the toy's maker marks them.
+    if (!rims.vertices.empty()) add_model(board, "HoleRims", rims.paint(rgb(0x6B3A26)), materials::matte());
 }
 
 void add_frame(Object& board, const BoardPlan& plan) {
@@ -140,7 +157,28 @@ void add_walls(Object& board, const BoardPlan& plan, const BoardDef& def) {
     add_model(board, "WallLook", look, wood(walnut, 0.32f));
 }
 
+/// Noise over a texture's square that repeats with it.
+float tiled(Vec2 uv, IVec2 features, int octaves = 1) {
+    return fractal_noise(uv * Vec2(features), octaves, features);
+}
+
 }  // namespace
+
+TexturePtr grain(const std::string& name, Colour darkest, int size) {
+    const auto paint = [darkest, size] {
+        return Bitmap::painted(IVec2{size}, [darkest](Vec2 uv) {
+            // Growth rings, gently wavering, as on a board sawn along the trunk.
+            const float ring =
+                glm::fract(uv.y * 11 + 0.3f * tiled(uv, {1, 2}, 2) + 0.12f * tiled(uv, {3, 8}));
+            const float latewood = smooth_step(0.62f, 0.93f, ring) * smooth_step(1.0f, 0.95f, ring);
+            // Pores streak along the grain; the colour drifts slowly across the board.
+            const float pores = 0.5f + 0.5f * tiled(uv, {3, 140}, 2);
+            const float drift = 0.5f + 0.5f * tiled(uv, {2, 2});
+            return blend(palette::white, darkest, 0.5f * latewood + 0.35f * pores * pores + 0.15f * drift);
+        });
+    };
+    return shared_texture("labyrinth grain " + name, IVec2{size}, paint, {.repeats = true});
+}
 
 Vec3 BoardPlan::centre(int row, int column) const {
     const Vec2 half = floor_size() / 2.0f;
@@ -167,7 +205,7 @@ Object& add_board(Object& parent, const BoardPlan& plan, const BoardDef& def) {
 }
 
 MaterialPtr polished_steel() {
-    return materials::metal(rgb(0xF2F5FA), 0.06f);
+    return materials::metal(rgb(0xBFC7D3), 0.05f);
 }
 
 Object& add_steel_ball(Object& parent, std::string name, float radius, const MaterialPtr& steel) {
@@ -180,19 +218,9 @@ Object& add_steel_ball(Object& parent, std::string name, float radius, const Mat
                     .may_sleep = false});
     ball.add<Collider>({.shape = shape::Sphere{radius}, .friction = 0.5f, .bounce = 0.2f});
     ball.add<ContactShadow>(radius * 1.25f, Plane{axis::up, {}});
+    ball.add<Glint>(radius, towards_light);
     add_model(ball, "Steel", solids::sphere(radius, 40), steel);
     return ball;
-}
-
-void add_table(Object& root, Vec2 board_size, Colour cloth) {
-    const Vec2 reach = board_size + 2.0f * frame_width;
-    add_light(
-        root,
-        {.towards = {-0.35f, 0.85f, 0.25f}, .reach = glm::length(reach) * 0.75f, .shadow_softness = 0.03f});
-    MeshData table = solids::ground({90, 90});
-    MaterialPtr felt = materials::matte(cloth, textures::felt());
-    felt->texture_scale = Vec2{16};
-    add_model(root, "Table", table, felt, {0, -floor_thickness - plate_thickness - 0.02f, 0});
 }
 
 }  // namespace games::labyrinth

@@ -35,17 +35,23 @@ namespace board {
 inline constexpr float frame_width = 1.0f;
 inline constexpr float frame_height = 1.35f;
 inline constexpr float floor_thickness = 1.2f;
+inline constexpr float plate_thickness = 0.35f;
+/// Towards the lamp over the table.
+inline constexpr Vec3 towards_light{-0.35f, 0.85f, 0.25f};
+/// From the board's top down to the table.
+inline constexpr float underside_depth = floor_thickness + plate_thickness + 0.02f;
 }  // namespace board
 
 /// Builds the wooden board under `parent`, its top at y = 0: the floor with its holes, the frame
 /// and the walls, each with its colliders. Holes carry a trigger tagged "fail" down in them.
 Object& add_board(Object& parent, const BoardPlan& plan, const BoardDef& def);
 
+/// Seamless wood grain, `size` pixels square, near white with its figure towards `darkest`, to
+/// multiply a colour by. Its grain runs along x.
+TexturePtr grain(const std::string& name, Colour darkest, int size = 256);
+
 MaterialPtr polished_steel();
 /// A steel ball on the board's floor, with its rolling and knocking sounds left to the caller.
 Object& add_steel_ball(Object& parent, std::string name, float radius, const MaterialPtr& steel);
-
-/// The table that the board lies on, and the light over it.
-void add_table(Object& root, Vec2 board_size, Colour cloth);
 
 }  // namespace games::labyrinth

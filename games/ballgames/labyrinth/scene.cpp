@@ -4,8 +4,11 @@
 #include "games/ballgames/labyrinth/cameras.hpp"
 #include "games/ballgames/labyrinth/labyrinth_maze.hpp"
 #include "games/ballgames/labyrinth/labyrinth_puzzle.hpp"
+#include "games/ballgames/labyrinth/setting.hpp"
+#include "games/ballgames/labyrinth/shine.hpp"
 #include "games/ballgames/labyrinth/sounds.hpp"
 #include "games/common/hud.hpp"
+#include "games/common/polish.hpp"
 #include "games/common/view.hpp"
 
 namespace games::labyrinth {
@@ -98,6 +101,45 @@ public:
     }
 };
 
+/// A soft halo lying on the board, which breathes.
+void add_glow(Object& goal, float size, Colour colour) {
+    auto& breathing = goal.add<Breathing>();
+    breathing.halo = add_sprite(
+        goal, "Halo", {.sprite = sprites::glow(), .size = Vec2{size}, .colour = colour, .additive = true},
+        {0, 0.09f, 0});
+    breathing.halo->object().set_local_euler({90, 0, 0});
+}
+
+/// Stitches round the edge of the felt, as on a sewn-in pad.
+MeshData stitching(Vec2 pen) {
+    constexpr float inset = 0.28f, spacing = 0.3f, height = 0.07f;
+    const Outline seam = resample(rounded_outline(pen - 2 * inset, 0.35f, 4), spacing);
+    MeshData stitches;
+    for (std::size_t i = 0; i + 1 < seam.size(); i += 2) {
+        const Vec2 from = seam[i], to = seam[i + 1], along = to - from;
+        const float angle = to_degrees(std::atan2(along.y, along.x));
+        const Vec2 middle = (from + to) / 2.0f;
+        stitches.append(solids::rounded_box({glm::length(along) * 0.8f, 0.03f, 0.07f}, 0.015f, 1)
+                            .turn(Vec3{0, -angle, 0})
+                            .move({middle.x, height, middle.y}));
+    }
+    return stitches;
+}
+
+/// The goal: a sewn felt pad with a golden star, glowing softly.
+void add_goal_pen(Object& zone, Vec2 pen) {
+    const MeshData felt = solids::rounded_box({pen.x, 0.06f, pen.y}, 0.03f).paint(rgb(0x4FC489));
+    add_model(zone, "Felt", felt, materials::matte({}, textures::felt()), {0, 0.03f, 0});
+    add_model(zone, "Stitches", stitching(pen).paint(rgb(0xF2FFF4)), materials::satin());
+    MaterialPtr gold = polished_metal(rgb(0xFFC84A));
+    gold->emission = rgb(0x6A4A10);
+    add_model(
+        zone, "Star",
+        solids::extrude(star_outline(5, 1.5f, 0.7f), {.depth = 0.14f, .bevel = 0.05f}).turn(Vec3{90, 0, 0}),
+        gold, {0, 0.12f, 0});
+    add_glow(zone, pen.y * 2.2f, rgb(0xC8FFD8, 0.6f));
+}
+
 /// A clear pane over the maze, as on the toy, so that a board tipped fast cannot toss a ball out.
 void add_lid(Object& board, Vec2 floor_size, const BoardDef& def) {
     constexpr float thickness = 0.12f, clearance = 0.12f;
@@ -133,12 +175,14 @@ Object& add_finish_marker(Object& root, float ball_radius) {
     finish.add<Collider>({.shape = shape::Cylinder{ball_radius * 0.6f, 2 * ball_radius},
                           .centre = {0, ball_radius, 0},
                           .is_trigger = true});
-    add_model(finish, "Ring", solids::torus(1.02f, 0.13f, 48, 12), materials::metal(rgb(0xFFC85A), 0.2f),
-              {0, 0.06f, 0});
+    MaterialPtr gold = materials::metal(rgb(0xFFC85A), 0.2f);
+    gold->emission = rgb(0x5A3A08);
+    add_model(finish, "Ring", solids::torus(1.02f, 0.13f, 48, 12), gold, {0, 0.06f, 0});
     add_model(finish, "Pad", solids::cylinder(0.95f, 0.05f, 0.02f, 40).paint(palette::coral),
               materials::satin(), {0, 0.02f, 0});
     add_model(finish, "Spot", solids::cylinder(0.42f, 0.06f, 0.02f, 32).paint(palette::white),
               materials::satin(), {0, 0.03f, 0});
+    add_glow(finish, 4.6f, rgb(0xFFC85A, 0.65f));
     finish.add<Welcome>(finish_sound(), "ball");
     finish.add_child("Sparks", {0, 0.6f, 0}).add<Particles>(twinkles(0.5f)).plays_on_enable = false;
     return finish;
@@ -176,7 +220,8 @@ Object& add_hint_for_tilt(Object& hud, std::string caption, float height) {
 void build(Object& root) {
     const BoardPlan& plan = labyrinth_plan;
     add_camera_rig(root, plan.floor_size(), false);
-    add_table(root, plan.floor_size(), rgb(0x6BB8C9));
+    add_table(root, plan.floor_size(), -board::underside_depth,
+              {.paint = rgb(0x9FD3DE), .glaze = rgb(0xFF8A7A), .pencil = rgb(0xFFC83D)});
     add_board(root, plan, labyrinth_board);
     for (Object* hole : root.find("Board")->children()) {
         if (hole->tag == "fail") hole->add<Welcome>(drop_sound(), "ball");
@@ -205,7 +250,8 @@ void build(Object& root) {
 void build_maze(Object& root) {
     const BoardPlan& plan = maze_plan;
     add_camera_rig(root, plan.floor_size(), true);
-    add_table(root, plan.floor_size(), rgb(0xE9A0B4));
+    add_table(root, plan.floor_size(), -board::underside_depth,
+              {.paint = rgb(0xF4B9C8), .glaze = rgb(0x7FC8E8), .pencil = rgb(0x9B7BF0)});
 
     auto& manager = root.add<labyrinthMazeManager>();
     Object& board = add_board(root, plan, maze_board);
@@ -223,13 +269,7 @@ void build_maze(Object& root) {
     for (const Vec3 cell : goal) area.include(cell);
     const Vec2 pen = Vec2{area.size().x, area.size().z} + plan.cell - maze_board.wall_thickness;
     Object& zone = board.add_child("Goal", area.centre());
-    add_model(zone, "Felt", solids::rounded_box({pen.x, 0.06f, pen.y}, 0.03f).paint(rgb(0x55C98A)),
-              materials::matte({}, textures::felt()), {0, 0.03f, 0});
-    add_model(zone, "Star",
-              solids::extrude(star_outline(5, 1.5f, 0.7f), {.depth = 0.04f, .bevel = 0.015f})
-                  .turn(Vec3{90, 0, 0})
-                  .paint(rgb(0xC9F5D8)),
-              materials::matte(), {0, 0.07f, 0});
+    add_goal_pen(zone, pen);
     Object& inside = zone.add_child("Inside", {0, radius, 0});
     inside.tag = "complete";
     inside.add<Collider>({.shape = shape::Box{{pen.x - 2.4f * radius, 2 * radius, pen.y - 2.4f * radius}},
