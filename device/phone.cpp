@@ -34,10 +34,11 @@ void Phone::open_url(const std::string& url) {
     if (!open_in_browser(url)) show_toast("No browser could be opened", false);
 }
 
-void Phone::share_file(const engine::Path& file, const std::string&, const std::string&) {
+void Phone::share_file(const engine::Path& file, const ShareDef& share) {
     record_.shared.push_back(file.string());
     const bool copied = put_on_clipboard(file.string());
     show_toast(copied ? "The file's path is on the clipboard" : "The clipboard is not available", false);
+    if (share.reported) share.reported(copied ? "success" : "failure", "clipboard");
 }
 
 void Phone::share_text(const std::string& text) {

@@ -34,7 +34,8 @@ public:
     void keep_screen_awake(bool awake) override { record_.screen_kept_awake = awake; }
     void show_keyboard(bool) override {}
     void open_url(const std::string& url) final;
-    void share_file(const engine::Path& file, const std::string& subject, const std::string& link) final;
+    /// The desktop's share sheet is the clipboard, which takes the file's path.
+    void share_file(const engine::Path& file, const ShareDef& share) final;
     void quit() final { record_.quit_requested = true; }
     void begin_frame() override;
 

@@ -69,5 +69,38 @@ TEST_F(Animation, ALoopRaisesItsEventEachTimeRound) {
     EXPECT_EQ(events, 4);
 }
 
+TEST_F(Animation, TheRecordingBufferKeepsEachUpdateUntilStoppedOrFull) {
+    Object& thing = create_object("thing");
+    auto& animator = thing.add<Animator>();
+    animator.add_state("Idle", Clip::looping(1))
+        .add_state("Slide", slide(thing, 10))
+        .add_transition({.from = "Idle", .to = "Slide", .conditions = {when::triggered("go")}});
+    animator.advance(0.25f);
+    animator.start_recording();
+    animator.advance(0.25f);
+    animator.set_float("reach", 0.5f);
+    animator.set_trigger("go");
+    animator.advance(0.5f);
+    animator.stop_recording();
+    animator.advance(0.25f);
+
+    const auto& frames = animator.recording();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].state, "Idle");
+    EXPECT_FLOAT_EQ(frames[0].normalised_time, 0.5f);
+    EXPECT_EQ(frames[1].state, "Slide");
+    EXPECT_FLOAT_EQ(frames[1].seconds, 0.5f);
+    EXPECT_FLOAT_EQ(frames[1].parameters.at("reach"), 0.5f);
+    // A kept moment shows the same pose again.
+    animator.play(frames[1].state, frames[1].normalised_time);
+    animator.advance(0);
+    EXPECT_NEAR(thing.position().x, 5, 1e-4f);
+
+    animator.start_recording(3);
+    for (int i = 0; i < 5; ++i) animator.advance(0.1f);
+    EXPECT_EQ(animator.recording().size(), 3u);
+    EXPECT_FALSE(animator.is_recording());
+}
+
 }  // namespace
 }  // namespace engine

@@ -176,7 +176,20 @@ void Animator::advance(float seconds) {
     current_.is_fresh = false;
     blended_ += seconds;
     pose();
+    record(seconds);
     raise_events(before);
+}
+
+void Animator::start_recording(std::size_t frame_limit) {
+    recording_.clear();
+    recording_limit_ = frame_limit;
+    is_recording_ = true;
+}
+
+void Animator::record(float seconds) {
+    if (!is_recording_) return;
+    recording_.push_back({state_name(), normalised_time(), seconds, parameters_});
+    if (recording_limit_ > 0 && recording_.size() >= recording_limit_) is_recording_ = false;
 }
 
 bool Animator::is_due(const Transition& transition) const {

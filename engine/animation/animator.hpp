@@ -119,6 +119,21 @@ public:
     /// After each pose and before the hands reach: where their goals are set.
     Event<> ik_pass;
 
+    /// One update as the recording buffer keeps it: enough to show that moment again with `play`.
+    struct RecordedFrame {
+        std::string state;
+        float normalised_time = 0;
+        float seconds = 0;
+        std::map<std::string, float> parameters;
+    };
+    /// Empties the recording buffer and keeps every following update in it, until `stop_recording`
+    /// or until it holds `frame_limit` updates (0: no limit).
+    void start_recording(std::size_t frame_limit = 0);
+    void stop_recording() { is_recording_ = false; }
+    bool is_recording() const { return is_recording_; }
+    /// The last recording stays until the next one starts.
+    const std::vector<RecordedFrame>& recording() const { return recording_; }
+
     void on_animate() override;
 
 private:
@@ -156,6 +171,7 @@ private:
     float seconds_of(const State& state) const;
     void reach_with_hands();
     void raise_events(Playhead before);
+    void record(float seconds);
 
     std::vector<State> states_;
     std::vector<Transition> transitions_;
@@ -171,6 +187,9 @@ private:
     bool has_hands_ = false;
     /// The bones that the hands turned, with the pose that they had before.
     std::vector<std::pair<Ref<Object>, Quat>> under_ik_;
+    bool is_recording_ = false;
+    std::size_t recording_limit_ = 0;
+    std::vector<RecordedFrame> recording_;
 };
 
 }  // namespace engine

@@ -72,10 +72,6 @@ void scale_to(Object& object, Vec3 local_scale, TweenDef def) {
     tween_property<Vec3>(object, &Object::local_scale, &Object::set_local_scale, local_scale, std::move(def));
 }
 
-void rotate_to(Object& object, Quat rotation, TweenDef def) {
-    tween_property<Quat>(object, &Object::rotation, &Object::set_rotation, rotation, std::move(def));
-}
-
 void rotate_local_to(Object& object, Quat local_rotation, TweenDef def) {
     tween_property<Quat>(object, &Object::local_rotation, &Object::set_local_rotation, local_rotation,
                          std::move(def));

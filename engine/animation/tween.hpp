@@ -62,7 +62,6 @@ inline bool is_tweening(const Referable& target) {
 void move_to(Object& object, Vec3 position, TweenDef def = {});
 void move_local_to(Object& object, Vec3 local_position, TweenDef def = {});
 void scale_to(Object& object, Vec3 local_scale, TweenDef def = {});
-void rotate_to(Object& object, Quat rotation, TweenDef def = {});
 void rotate_local_to(Object& object, Quat local_rotation, TweenDef def = {});
 /// Uses the object's `Fade`, adding one if need be.
 void fade_to(Object& object, float opacity, TweenDef def = {});

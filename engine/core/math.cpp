@@ -91,11 +91,6 @@ float angle_between(Quat a, Quat b) {
     return to_degrees(2 * std::atan2(glm::length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w)));
 }
 
-Quat rotate_towards(Quat from, Quat to, float max_degrees) {
-    const float angle = angle_between(from, to);
-    return angle <= max_degrees || angle == 0 ? to : blend(from, to, max_degrees / angle);
-}
-
 Mat4 compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 basis = glm::mat3_cast(rotation);
     return {Vec4(basis[0] * scale.x, 0), Vec4(basis[1] * scale.y, 0), Vec4(basis[2] * scale.z, 0),

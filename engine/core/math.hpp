@@ -108,7 +108,6 @@ Quat turn_about(Vec3 pole, float degrees);
 Quat look_rotation(Vec3 forward, Vec3 up = axis::up);
 Quat rotation_between(Vec3 from, Vec3 to);
 float angle_between(Quat a, Quat b);
-Quat rotate_towards(Quat from, Quat to, float max_degrees);
 
 Mat4 compose(Vec3 position, Quat rotation, Vec3 scale);
 inline Vec3 transform_point(const Mat4& matrix, Vec3 point) {

@@ -93,9 +93,5 @@ TexturePtr paper() {
     });
 }
 
-TexturePtr brushed_metal() {
-    return detail("metal", 256, rgb(0xC8CBD4), [](Vec2 uv) { return 0.35f + 0.5f * tiled(uv, {3, 110}, 2); });
-}
-
 }  // namespace textures
 }  // namespace engine

@@ -19,7 +19,6 @@ TexturePtr felt();
 TexturePtr grass();
 TexturePtr stone();
 TexturePtr paper();
-TexturePtr brushed_metal();
 }  // namespace textures
 
 }  // namespace engine

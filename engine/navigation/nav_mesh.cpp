@@ -233,31 +233,4 @@ Vec3 NavMesh::move_along_surface(Vec3 from, Vec3 to) const {
     return end;
 }
 
-MeshData NavMesh::triangles() const {
-    MeshData mesh;
-    const dtNavMesh& nav = *detour_->mesh;
-    for (int t = 0; t < nav.getMaxTiles(); ++t) {
-        const dtMeshTile* tile = nav.getTile(t);
-        if (!tile || !tile->header) continue;
-        for (int p = 0; p < tile->header->polyCount; ++p) {
-            const dtPoly& poly = tile->polys[p];
-            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
-            const dtPolyDetail& detail = tile->detailMeshes[p];
-            for (int k = 0; k < detail.triCount; ++k) {
-                const unsigned char* corner = &tile->detailTris[(detail.triBase + k) * 4];
-                std::uint32_t ids[3];
-                for (int j = 0; j < 3; ++j) {
-                    const float* v =
-                        corner[j] < poly.vertCount
-                            ? &tile->verts[poly.verts[corner[j]] * 3]
-                            : &tile->detailVerts[(detail.vertBase + corner[j] - poly.vertCount) * 3];
-                    ids[j] = mesh.add_vertex({.position = {v[0], v[1], v[2]}});
-                }
-                mesh.add_triangle(ids[0], ids[1], ids[2]);
-            }
-        }
-    }
-    return mesh;
-}
-
 }  // namespace engine

@@ -41,8 +41,6 @@ public:
     std::vector<Vec3> find_path(Vec3 from, Vec3 to) const;
     /// Where a straight move from `from` towards `to` ends when it slides along the area's edges.
     Vec3 move_along_surface(Vec3 from, Vec3 to) const;
-    /// The triangles of the walkable area, for drawing or checking it.
-    MeshData triangles() const;
 
 private:
     struct Detour;

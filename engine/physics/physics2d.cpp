@@ -65,17 +65,6 @@ Object* Physics2D::pick(Vec2 screen_point, const QueryFilter& filter) {
     return overlap_point(main_camera().screen_to_plane(screen_point), filter);
 }
 
-std::optional<RayHit> Physics2D::raycast(Vec2 origin, Vec2 direction, const QueryFilter& filter) {
-    constexpr float longest_ray = 2000;
-    std::optional<RayHit> nearest;
-    for (const auto& [serial, probe] : space_->synced_probes()) {
-        if (!probe.collider->passes(filter) || probe.touches_circle(origin, 0)) continue;
-        const float reach = nearest ? nearest->distance : std::min(filter.max_distance, longest_ray);
-        if (const auto hit = probe.raycast(origin, unit(direction), reach)) nearest = hit;
-    }
-    return nearest;
-}
-
 void Physics2D::step(float seconds) {
     space_->step(seconds, gravity);
 }

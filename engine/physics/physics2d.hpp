@@ -137,8 +137,6 @@ public:
     std::vector<Object*> overlap_circle(Vec2 centre, float radius, const QueryFilter& filter = {});
     /// What the main camera shows at a screen point.
     Object* pick(Vec2 screen_point, const QueryFilter& filter = {});
-    /// A ray does not hit the collider that it starts in.
-    std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, const QueryFilter& filter = {});
 
     void step(float seconds);
     void interpolate(float step_fraction);

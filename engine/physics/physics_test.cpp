@@ -176,7 +176,6 @@ TEST_F(Physics2DTest, ADiscFallsThroughATriggerIntoAConcaveCup) {
     EXPECT_GT(witness.normal.y, 0.5f);
     EXPECT_EQ(physics2d().overlap_point({2.5f, 1}), &cup);
     EXPECT_EQ(physics2d().overlap_point({0, 1.5f}), nullptr);
-    EXPECT_EQ(physics2d().raycast({0, 0.6f}, {0, 1})->object, &gate);
 }
 
 TEST_F(Physics2DTest, ASpringDrawsItsBodyAlongUntilItLetsGo) {

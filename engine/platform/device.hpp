@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/service.hpp"
@@ -27,7 +28,12 @@ public:
     virtual void show_keyboard(bool shown) = 0;
     /// Only http and https addresses are opened.
     virtual void open_url(const std::string& url) = 0;
-    virtual void share_file(const Path& file, const std::string& subject, const std::string& link) = 0;
+    struct ShareDef {
+        std::string subject, text, link;
+        /// With the share sheet's result and the app that the player chose.
+        std::function<void(const std::string& result, const std::string& target)> reported;
+    };
+    virtual void share_file(const Path& file, const ShareDef& share) = 0;
     virtual void quit() = 0;
 
     /// Called at the start of each frame, before messages are delivered.

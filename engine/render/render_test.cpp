@@ -38,6 +38,26 @@ TEST_F(Render, AnUnchangedFrameIsNotDrawnAgainButAnEditedTextureIs) {
     EXPECT_EQ(seen_at({0, 1.8f, 0}), Pixel::from(red));
 }
 
+TEST_F(Render, ATextureLongUnseenLeavesTheGpuAndComesBackWhenShown) {
+    int decodes = 0;
+    const auto texture = std::make_shared<Texture>(IVec2{4, 4}, [&] {
+        ++decodes;
+        return Bitmap({4, 4}, Pixel::from(green));
+    });
+    Object& sprite = add_sprite(root, "sprite", {.sprite = {texture}, .size = {4, 4}}).object();
+    renderer.draw(true);
+    const std::size_t shown = renderer.texture_copies();
+    sprite.set_active(false);
+    for (int frame = 0; frame < 60; ++frame) renderer.draw(true);
+    EXPECT_EQ(renderer.texture_copies(), shown) << "a short absence keeps the copy";
+    for (int frame = 0; frame < 100; ++frame) renderer.draw(true);
+    EXPECT_EQ(renderer.texture_copies(), shown - 1);
+
+    sprite.set_active(true);
+    EXPECT_EQ(seen_at({0, 0, 0}), Pixel::from(green));
+    EXPECT_EQ(decodes, 2) << "its pixels were fetched again from the source";
+}
+
 TEST_F(Render, GroupsSortAsOneAndKeepTheirMasksToThemselves) {
     Object& group = root.add_child("group");
     group.add<SortingGroup>(1);
@@ -83,6 +103,16 @@ TEST_F(Render, AShadowIsLilacAndFallsAwayFromTheLight) {
     const Pixel shadow = seen_at({2, 0, 0});
     EXPECT_LT(shadow.r, 215);
     EXPECT_GT(shadow.b, shadow.r + 15);
+    EXPECT_EQ(seen_at({-2, 0, 0}), Pixel::from(palette::white));
+
+    // A long flat spell gives the 3D targets back; the next 3D frame makes them, shadow and all.
+    Object& models = *root.find("wall");
+    models.set_active(false);
+    root.find("ball")->set_active(false);
+    for (int frame = 0; frame < 150; ++frame) renderer.draw(true);
+    models.set_active(true);
+    root.find("ball")->set_active(true);
+    EXPECT_EQ(seen_at({2, 0, 0}), shadow);
     EXPECT_EQ(seen_at({-2, 0, 0}), Pixel::from(palette::white));
 }
 

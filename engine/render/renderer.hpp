@@ -24,6 +24,8 @@ public:
     Bitmap screenshot();
     /// Of the last frame that was drawn.
     int draw_calls() const;
+    /// How many textures the GPU holds a copy of.
+    std::size_t texture_copies() const;
 
 private:
     class Passes;

@@ -11,6 +11,14 @@ class KeepInView : public Behaviour {
 public:
     explicit KeepInView(const ViewDef& def) : def_(def) {}
 
+    void look_at(Vec3 target, Vec2 keeps_in_view) {
+        def_.target = target;
+        def_.keeps_in_view = keeps_in_view;
+        const Quat aim = euler(def_.pitch, def_.yaw, 0);
+        object().set_position(target - aim * axis::forward * def_.distance);
+        on_late_frame();
+    }
+
     void on_late_frame() override {
         auto& camera = object().get<Camera>();
         const Vec2 free = screen().size() - Vec2{0, def_.top_margin + def_.bottom_margin};
@@ -39,6 +47,10 @@ Camera& add_camera(Object& root, const ViewDef& def) {
                                     .backdrop_bottom = def.backdrop_bottom});
     if (def.keeps_in_view != Vec2{}) eye.add<KeepInView>(def);
     return camera;
+}
+
+void keep_in_view(Camera& camera, Vec3 target, Vec2 keeps_in_view) {
+    if (auto* keeper = camera.object().try_get<KeepInView>()) keeper->look_at(target, keeps_in_view);
 }
 
 Light& add_light(Object& root, const LightDef& def, Vec3 centre) {

@@ -33,6 +33,10 @@ struct ViewDef {
 /// The game's camera, named "Camera".
 Camera& add_camera(Object& root, const ViewDef& def);
 
+/// Turns a camera made with `keeps_in_view` to another target and what must stay in view round it:
+/// for a game whose levels differ in size.
+void keep_in_view(Camera& camera, Vec3 target, Vec2 keeps_in_view);
+
 /// The game's key light, with its shadows centred on `centre`.
 Light& add_light(Object& root, const LightDef& def, Vec3 centre = {});
 

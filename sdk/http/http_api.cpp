@@ -16,8 +16,9 @@ using ServerInfo = HttpApi::ServerInfo;
 constexpr int millis_per_second = 1000;
 constexpr double max_server_seconds = 1e15;  // its milliseconds still fit 64 bits
 
-/// Empty until a server has told it.
-PerRun<std::string> learned_ip;
+/// The client address, once a server has told it. It is kept for the rest of the run.
+PerRun<bool> hasCacheIp;
+PerRun<std::string> ip;
 
 /// The mini-game and app servers' replies differ only in members that nothing reads.
 struct ServerInfoResult {
@@ -82,7 +83,8 @@ void HttpApi::GetNTP(Callback<std::int64_t> success, TextCallback fail) {
 }
 
 void HttpApi::GetIp(TextCallback success, TextCallback fail) {
-    if (!learned_ip->empty() || CommonTool::IsSeaApp()) return run_if_set(success, *learned_ip);
+    if (*hasCacheIp) return run_if_set(success, *ip);
+    if (CommonTool::IsSeaApp()) return run_if_set(success, std::string{});
     GetServerInfo([success](const ServerInfo& info) { run_if_set(success, info.clientIp); }, fail);
 }
 
@@ -110,7 +112,10 @@ void HttpApi::TryGetServerInfo(bool isSea, Callback<ServerInfo> success, TextCal
         } catch (const std::runtime_error& failure) {
             return try_next(failure.what());
         }
-        if (!info.clientIp.empty()) *learned_ip = info.clientIp;
+        if (!info.clientIp.empty()) {
+            *hasCacheIp = true;
+            *ip = info.clientIp;
+        }
         run_if_set(success, info);
     };
     OrvelSdk::Instance().HttpGet(url, on_reply, try_next);

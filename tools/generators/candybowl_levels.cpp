@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
+#include <map>
 #include <numeric>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/random.hpp"
@@ -20,8 +23,13 @@ using namespace games::candybowl;
 using engine::Random;
 
 constexpr std::uint64_t seed = 59;
-constexpr int level_count = 19, width = 7, height = 9;
-constexpr std::size_t most_positions = 150000;
+constexpr int level_count = 19;
+/// Open boards have more positions than can be searched; packed ones are the puzzles.
+constexpr std::size_t most_positions = 100000;
+/// From this level on, boards are crowded.
+constexpr int crowded_from = 12;
+/// Rows at the top that no block starts in, so that candies have room to tumble in from above.
+constexpr int open_rows = 1;
 
 /// Each of the first nine levels brings in one block; the rest mix them.
 constexpr BlockKind introduced[kind_count] = {
@@ -30,69 +38,125 @@ constexpr BlockKind introduced[kind_count] = {
     BlockKind::Block_LInvert,  BlockKind::LShape_upside, BlockKind::Shape7};
 
 struct Difficulty {
+    int width, height;
     int blocks;
+    /// The chance of a wall in each cell of a column without a candy.
+    float walls;
     int candies;
-    int fewest_moves;
+    /// The shortest win lies within these.
+    int fewest_moves, most_moves;
 };
 
+/// A gentle rise: small boards with a few blocks first, then fuller boards that take longer to clear.
 Difficulty difficulty(int index) {
-    return {.blocks = std::min(1 + (index + 1) / 3, 3),
-            .candies = std::min(2 + index / 4, 5),
-            .fewest_moves = std::min(2 + index / 3, 6)};
+    // The last, fullest boards are narrower again, with larger blocks: more freedom than that has more
+    // positions than can be searched.
+    const bool crowded = index >= crowded_from;
+    const int least = crowded ? 7 + (index - crowded_from) / 2 : 3 + index * 8 / 18;
+    return {.width = index < 3 || crowded ? 6 : 7,
+            .height = index < 3 ? 9 : 10,
+            .blocks = crowded ? 4 : 3 + index * 3 / 18,
+            .walls = 0.2f + 0.2f * static_cast<float>(index) / 18,
+            .candies = 2 + index * 2 / 17,
+            .fewest_moves = least,
+            .most_moves = least + 5};
 }
 
 using Grid = std::vector<std::string>;
 
-bool fits(const Grid& grid, BlockKind kind, IVec2 pivot) {
-    return std::ranges::all_of(shape_of(kind).cells, [&](IVec2 offset) {
-        const IVec2 cell = pivot + offset;
-        // The top row stays open for the candies, and nothing touches a block's side.
-        if (cell.x < 0 || cell.x >= width || cell.y < 0 || cell.y >= height - 1) return false;
-        return grid[static_cast<std::size_t>(height - 1 - cell.y)][static_cast<std::size_t>(cell.x)] == '.';
-    });
-}
+struct Dealer {
+    Difficulty want;
+    Grid grid;
 
-char& at(Grid& grid, IVec2 cell) {
-    return grid[static_cast<std::size_t>(height - 1 - cell.y)][static_cast<std::size_t>(cell.x)];
+    char& at(IVec2 cell) {
+        return grid[static_cast<std::size_t>(want.height - 1 - cell.y)][static_cast<std::size_t>(cell.x)];
+    }
+    bool is_inside(IVec2 cell) const {
+        return cell.x >= 0 && cell.x < want.width && cell.y >= 0 && cell.y < want.height;
+    }
+    bool fits(BlockKind kind, IVec2 pivot) {
+        return std::ranges::all_of(shape_of(kind).cells, [&](IVec2 offset) {
+            const IVec2 cell = pivot + offset;
+            return is_inside(cell) && cell.y < want.height - open_rows && at(cell) == '.';
+        });
+    }
+    bool place(BlockKind kind, char letter, Random& random) {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            // Low rows are likelier, so that the blocks pile up like a stack of toys.
+            const int row =
+                std::min(random.below(want.height - open_rows), random.below(want.height - open_rows));
+            const IVec2 pivot{random.below(want.width), row};
+            if (!fits(kind, pivot)) continue;
+            for (const IVec2 offset : shape_of(kind).cells) at(pivot + offset) = letter;
+            return true;
+        }
+        return false;
+    }
+    /// Candies rest on blocks, in the open or tucked under another block.
+    bool add_candies(Random& random) {
+        std::vector<IVec2> spots;
+        for (int y = 1; y < want.height; ++y)
+            for (int x = 0; x < want.width; ++x) {
+                const char below = at({x, y - 1});
+                if (at({x, y}) == '.' && below >= 'A' && below <= 'Z') spots.push_back({x, y});
+            }
+        random.shuffle(spots);
+        int candies = 0;
+        for (const IVec2 spot : spots) {
+            if (candies == want.candies) break;
+            // Side by side is fine; on top of each other they would roll off.
+            if (at(spot - IVec2{0, 1}) == 'c' || (spot.y + 1 < want.height && at(spot + IVec2{0, 1}) == 'c'))
+                continue;
+            at(spot) = 'c';
+            ++candies;
+        }
+        return candies == want.candies;
+    }
+};
+
+BlockKind pick_kind(int index, int block, Random& random) {
+    if (block == 0) return index < kind_count ? introduced[index] : introduced[random.below(kind_count)];
+    // The fullest boards take mostly the three-cell shapes: small blocks roam too freely to search.
+    constexpr BlockKind large[] = {BlockKind::Block1x3,      BlockKind::Block3x1,
+                                   BlockKind::Block_LShape,  BlockKind::Block_LInvert,
+                                   BlockKind::LShape_upside, BlockKind::Shape7};
+    if (index >= crowded_from && random.chance(0.75f)) return random.pick(large);
+    // Until a shape is introduced, the level keeps to those already met.
+    const int known = std::min(index + 1, kind_count);
+    return introduced[random.below(known)];
 }
 
 std::optional<Grid> deal(int index, Random& random) {
-    const Difficulty want = difficulty(index);
-    Grid grid(height, std::string(width, '.'));
-    for (int block = 0; block < want.blocks; ++block) {
-        const BlockKind kind = block == 0 && index < kind_count ? introduced[index]
-                               : block == 0                     ? introduced[random.below(kind_count)]
-                                            : static_cast<BlockKind>(random.below(kind_count));
-        bool placed = false;
-        for (int attempt = 0; attempt < 40 && !placed; ++attempt) {
-            const IVec2 pivot{random.below(width), random.integer(1, height - 1)};
-            if (!fits(grid, kind, pivot)) continue;
-            for (const IVec2 offset : shape_of(kind).cells)
-                at(grid, pivot + offset) = static_cast<char>('A' + block);
-            placed = true;
-        }
-        if (!placed) return std::nullopt;
-    }
-    // A candy a column, on the highest thing in it.
-    std::vector<int> columns(width);
+    Dealer dealer{difficulty(index), {}};
+    const Difficulty& want = dealer.want;
+    dealer.grid.assign(static_cast<std::size_t>(want.height), std::string(want.width, '.'));
+    // A candy a column: a candy keeps to its column as it falls, so two can never come to rest on each
+    // other, and a wall in any other column can never catch one.
+    std::vector<int> columns(static_cast<std::size_t>(want.width));
     std::iota(columns.begin(), columns.end(), 0);
     random.shuffle(columns);
-    int candies = 0;
-    for (const int x : columns) {
-        if (candies == want.candies) break;
-        for (int y = height - 2; y >= 0; --y) {
-            const char below = at(grid, {x, y});
-            if (below == '.') continue;
-            if (below != 'c' && y + 1 < height && at(grid, {x, y + 1}) == '.') {
-                at(grid, {x, y + 1}) = 'c';
-                ++candies;
-            }
-            break;
-        }
+    const std::vector<int> candy_columns(columns.begin(), columns.begin() + want.candies);
+    for (auto column = columns.begin() + want.candies; column != columns.end(); ++column)
+        for (int y = 0; y < want.height - open_rows; ++y)
+            if (random.chance(want.walls)) dealer.at({*column, y}) = '#';
+    for (int block = 0; block < want.blocks; ++block)
+        if (!dealer.place(pick_kind(index, block, random), static_cast<char>('A' + block), random))
+            return std::nullopt;
+    for (const int x : candy_columns) {
+        int y = want.height - 1;
+        while (y > 0 && dealer.at({x, y - 1}) == '.') --y;
+        const char below = y > 0 ? dealer.at({x, y - 1}) : '.';
+        if (below < 'A' || below > 'Z') return std::nullopt;
+        dealer.at({x, y}) = 'c';
+        // Above its candy a column may have walls too: a candy never rises to meet them.
+        for (int above = y + 2; above < want.height - open_rows; ++above)
+            if (dealer.at({x, above}) == '.' && random.chance(want.walls)) dealer.at({x, above}) = '#';
     }
-    if (candies < std::min(want.candies, 2)) return std::nullopt;
-    return grid;
+    return dealer.grid;
 }
+
+/// Why deals were thrown away, for tuning; each worker keeps its own.
+thread_local std::map<std::string, int> rejections;
 
 struct Position {
     Board board;
@@ -125,17 +189,27 @@ std::optional<std::vector<Swipe>> solve_without_dead_ends(const Layout& layout) 
                 if (!positions[here].board.can_move(block, direction)) continue;
                 Board next = positions[here].board;
                 next.move(block, direction);
+                if (next.has_stacked_candy()) {
+                    ++rejections["stacked"];
+                    return std::nullopt;
+                }
                 auto [entry, is_new] = seen.try_emplace(next.key(), positions.size());
                 if (is_new) {
                     positions.push_back({std::move(next), here, {layout.blocks[block].letter, direction}});
                     before.emplace_back();
-                    if (positions.size() > most_positions) return std::nullopt;
+                    if (positions.size() > most_positions) {
+                        ++rejections["too many positions"];
+                        return std::nullopt;
+                    }
                 }
                 before[entry->second].push_back(here);
             }
         }
     }
-    if (!first_win) return std::nullopt;
+    if (!first_win) {
+        ++rejections["no win"];
+        return std::nullopt;
+    }
     // Back from the wins: every position must reach one.
     std::deque<std::size_t> winning;
     std::vector<bool> can_win(positions.size());
@@ -153,31 +227,67 @@ std::optional<std::vector<Swipe>> solve_without_dead_ends(const Layout& layout) 
             winning.push_back(earlier);
         }
     }
-    if (std::ranges::find(can_win, false) != can_win.end()) return std::nullopt;
+    if (std::ranges::find(can_win, false) != can_win.end()) {
+        ++rejections["dead end"];
+        return std::nullopt;
+    }
     return path_to(positions, *first_win);
 }
 
+struct Level {
+    LevelPlan plan;
+    std::vector<BlockKind> kinds;
+};
+
+/// Deals level `index` until one passes. Each level has its own seed, so that they can be made at once.
+Level make_level(int index) {
+    Random random(seed * 1000 + static_cast<std::uint64_t>(index));
+    const Difficulty want = difficulty(index);
+    for (int attempt = 1;; ++attempt) {
+        if (attempt % 500 == 0) {
+            fmt::print(stderr, "level {}: {} deals:", index + 1, attempt);
+            for (const auto& [why, count] : rejections) fmt::print(stderr, " {} {},", why, count);
+            fmt::print(stderr, "\n");
+        }
+        const auto grid = deal(index, random);
+        if (!grid) {
+            ++rejections["no deal"];
+            continue;
+        }
+        LevelPlan plan{.rows = *grid};
+        const Layout layout = layout_of(plan);
+        const auto solution = solve_without_dead_ends(layout);
+        if (!solution) continue;
+        if (std::ssize(*solution) < want.fewest_moves || std::ssize(*solution) > want.most_moves) {
+            ++rejections[std::ssize(*solution) < want.fewest_moves ? "too short" : "too long"];
+            continue;
+        }
+        plan.solution = *solution;
+        fmt::print(stderr, "level {}: {} blocks, {} moves, {} candies, after {} deals\n", index + 1,
+                   layout.blocks.size(), solution->size(), layout.candies.size(), attempt);
+        Level level{std::move(plan), {}};
+        for (const PlacedBlock& block : layout.blocks) level.kinds.push_back(block.kind);
+        return level;
+    }
+}
+
 bool write_levels(const engine::Path& file) {
-    Random random(seed);
+    constexpr int workers = 3;
+    std::vector<Level> levels(level_count);
+    std::atomic<int> next_index = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int worker = 0; worker < workers; ++worker)
+            threads.emplace_back([&] {
+                for (int index; (index = next_index++) < level_count;)
+                    levels[static_cast<std::size_t>(index)] = make_level(index);
+            });
+    }
     std::string text;
     std::vector<bool> kinds_used(kind_count);
-    for (int index = 0; index < level_count; ++index) {
-        for (int attempt = 1;; ++attempt) {
-            if (attempt % 1000 == 0) fmt::print(stderr, "level {}: {} deals\n", index + 1, attempt);
-            const auto grid = deal(index, random);
-            if (!grid) continue;
-            LevelPlan plan{.rows = *grid};
-            const Layout layout = layout_of(plan);
-            const auto solution = solve_without_dead_ends(layout);
-            if (!solution || std::ssize(*solution) < difficulty(index).fewest_moves) continue;
-            plan.solution = *solution;
-            for (const PlacedBlock& block : layout.blocks)
-                kinds_used[static_cast<std::size_t>(block.kind)] = true;
-            fmt::print(stderr, "level {}: {} moves, {} candies, after {} deals\n", index + 1,
-                       solution->size(), layout.candies.size(), attempt);
-            text += plan_text(plan);
-            break;
-        }
+    for (const Level& level : levels) {
+        text += plan_text(level.plan);
+        for (const BlockKind kind : level.kinds) kinds_used[static_cast<std::size_t>(kind)] = true;
     }
     if (std::ranges::find(kinds_used, false) != kinds_used.end()) return false;
     return engine::write_file(file, text);

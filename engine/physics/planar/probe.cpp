@@ -99,17 +99,4 @@ bool Probe::touches(const Probe& other) const {
            std::ranges::any_of(other.pieces, [&](const auto& piece) { return any_touches(pieces, *piece); });
 }
 
-std::optional<RayHit> Probe::raycast(Vec2 origin, Vec2 direction, float reach) const {
-    std::optional<RayHit> nearest;
-    for (const auto& piece : pieces) {
-        b2RayCastOutput met;
-        if (!piece->RayCast(&met, {to_box2d(origin), to_box2d(origin + direction), reach}, in_place, 0))
-            continue;
-        reach = met.fraction;
-        nearest = {&collider->object(), Vec3(origin + direction * reach, 0), Vec3(from_box2d(met.normal), 0),
-                   reach};
-    }
-    return nearest;
-}
-
 }  // namespace engine::planar

@@ -32,7 +32,6 @@ struct Probe {
     void sync();
     bool touches_circle(Vec2 centre, float radius) const;
     bool touches(const Probe& other) const;
-    std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float reach) const;
 };
 
 }  // namespace engine::planar

@@ -17,6 +17,7 @@ public:
     void draw_blended(const DrawList& list, const std::vector<BlendedBatch>& batches);
     void draw_image_effect(const Material& effect, const Target& image);
     int draw_calls() const { return draw_calls_; }
+    std::size_t texture_copies() const { return resources_.texture_copies(); }
 
 private:
     void draw_meshes(const DrawList& list, const MeshBatch& batch);

@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr int multisamples = 4;
+/// About two seconds of flat frames, after which the targets of 3D drawing are given back.
+constexpr int flat_frames_before_release = 120;
 
 void clear(Colour colour) {
     glClearColor(colour.r, colour.g, colour.b, 1);
@@ -49,6 +51,8 @@ public:
         painter.begin_frame(list);
         const gl::Target& finished = sized(picture, list.pixels, 0);
         const gl::Target& view = list.image_effect ? sized(unfiltered_, list.pixels, 0) : finished;
+        flat_frames_ = list.has_meshes() ? 0 : flat_frames_ + 1;
+        if (flat_frames_ > flat_frames_before_release) release_3d_targets();
         if (list.has_meshes()) {
             const gl::Target& smooth = sized(multisampled_, list.pixels, multisamples);
             glEnable(GL_DEPTH_TEST);
@@ -63,6 +67,14 @@ public:
         if (list.image_effect) painter.draw_image_effect(*list.image_effect, view);
         glClear(GL_STENCIL_BUFFER_BIT);
         painter.draw_blended(list, list.overlay);
+    }
+
+    /// The multisampled picture and the shadow map take tens of megabytes, which a CPU renderer
+    /// takes from the heap; a flat scene needs neither.
+    void release_3d_targets() {
+        multisampled_.reset();
+        shadow_map_.reset();
+        shadow_fingerprint_ = 0;
     }
 
     gl::Painter painter;
@@ -92,6 +104,7 @@ private:
     std::optional<gl::Target> unfiltered_;
     std::optional<gl::ShadowMap> shadow_map_;
     std::uint64_t shadow_fingerprint_ = 0;
+    int flat_frames_ = 0;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
@@ -99,7 +112,9 @@ Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::warm_up() {
+    // At the screen's own size: the driver makes some of its programs afresh for another.
     passes_->draw(sampler_list(screen().pixels()));
+    passes_->release_3d_targets();
     passes_->drawn_fingerprint = 0;
 }
 
@@ -129,6 +144,10 @@ Bitmap Renderer::screenshot() {
     glReadPixels(0, 0, shot.width(), shot.height(), GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels().data());
     for (Pixel& pixel : shot.pixels()) pixel.a = 255;
     return shot;
+}
+
+std::size_t Renderer::texture_copies() const {
+    return passes_->painter.texture_copies();
 }
 
 int Renderer::draw_calls() const {

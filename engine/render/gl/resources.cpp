@@ -6,6 +6,9 @@
 namespace engine::gl {
 namespace {
 
+/// About two seconds of steady drawing.
+constexpr std::uint64_t frames_before_idle_release = 120;
+
 std::vector<Pixel> premultiplied_rows(const Bitmap& bitmap, IVec2 rows) {
     std::vector<Pixel> pixels(bitmap.pixels().begin() + rows.x * bitmap.width(),
                               bitmap.pixels().begin() + (rows.y + 1) * bitmap.width());
@@ -73,6 +76,7 @@ void fill(GLenum binding, GLuint buffer, const std::vector<Element>& elements, G
 
 void Resources::bind(const TexturePtr& texture, int unit) {
     GpuTexture& copy = textures_[texture.get()];
+    copy.last_bound = frame_;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.stamp == texture->stamp()) return;
@@ -121,8 +125,11 @@ const Program& Resources::use(const ShaderKey& key) {
 }
 
 void Resources::sweep() {
+    ++frame_;
     const auto is_orphan = [](const auto& entry) { return entry.second.source.expired(); };
-    std::erase_if(textures_, is_orphan);
+    std::erase_if(textures_, [this, &is_orphan](const auto& entry) {
+        return is_orphan(entry) || frame_ - entry.second.last_bound > frames_before_idle_release;
+    });
     std::erase_if(meshes_, is_orphan);
 }
 

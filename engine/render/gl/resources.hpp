@@ -14,13 +14,17 @@ public:
     /// Binds the mesh, with `instances` as its per-instance attributes.
     void bind(const MeshPtr& mesh, const std::vector<MeshInstance>& instances);
     const Program& use(const ShaderKey& key);
-    /// Frees the copies of what no longer exists.
+    /// Frees the copies of what no longer exists, and of textures that have not been drawn for a
+    /// while: a hidden menu or an unused theme need not hold memory, which a CPU renderer takes from
+    /// the same heap as everything else. Such a texture is copied again when it is next drawn.
     void sweep();
+    std::size_t texture_copies() const { return textures_.size(); }
 
 private:
     struct GpuTexture {
         std::weak_ptr<Texture> source;
         std::uint64_t stamp = 0;
+        std::uint64_t last_bound = 0;
         TextureName name;
     };
 
@@ -37,6 +41,8 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::map<ShaderKey, Program> programs_;
     BufferName instances_;
+    /// Counts the frames that were drawn.
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::gl

@@ -3,7 +3,7 @@
 namespace games::papertoss {
 
 Sound scrunch_sound() {
-    return synthesise({.seconds = 0.26f, .takes = 5, .level = 0.6f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.26f, .takes = 5, .level = 0.5f}, [](Wave& wave) {
         wave.grains({.seconds = 0.22f,
                      .count = 60,
                      .low_hz = 1400,
@@ -15,7 +15,7 @@ Sound scrunch_sound() {
 }
 
 Sound rustle_sound() {
-    return synthesise({.seconds = 0.18f, .takes = 6, .level = 0.75f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.18f, .takes = 6, .level = 0.6f}, [](Wave& wave) {
         wave.tone({.hz = wave.vary(300, 0.2f), .to_hz = 170, .glide = 0.02f, .gain = 0.5f, .decay = 0.05f});
         wave.hiss({.hz = wave.vary(1500, 0.2f), .gain = 0.6f, .decay = 0.05f});
         wave.grains(
@@ -24,7 +24,7 @@ Sound rustle_sound() {
 }
 
 Sound chime_sound() {
-    return synthesise({.seconds = 0.9f, .takes = 5, .level = 0.65f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.9f, .takes = 5, .level = 0.55f}, [](Wave& wave) {
         wave.strike({.hz = 190, .modes = modes::plastic, .gain = 0.8f, .decay = 0.12f});
         for (const int second : {0, 1}) {
             wave.strike({.at = 0.04f + 0.09f * static_cast<float>(second),

@@ -155,11 +155,13 @@ void Keeper_Record::OnShoot() {
     boneLeftRecord.clear();
     boneRightRecord.clear();
     _deltaTimeRecord.clear();
+    _animatorGK->start_recording();
 }
 
 void Keeper_Record::OnPreparedNextTurn() {
     shouldCapture = false;
     ballNearLimit = Kick::share->_ballControlLimit * -0.5f;
+    _animatorGK->stop_recording();
 }
 
 void Keeper_Record::on_late_frame() {

@@ -329,6 +329,28 @@ TEST_F(Penalty, TheDiveCarriesTheKeeperAsFarAsHisReachAllows) {
     EXPECT_EQ(keeper._animator->state_name(), "idle");
 }
 
+TEST_F(Penalty, TheRecorderCapturesTheKeeperFromTheKickToTheNextTurn) {
+    Keeper_Record& recorder = *Keeper_Record::share;
+    Animator& keeper = *KeeperController::share->_animator;
+    EXPECT_FALSE(keeper.is_recording());
+    shoot({{0.3f, 0.5f}});
+    EXPECT_TRUE(recorder.shouldCapture);
+    EXPECT_TRUE(keeper.is_recording());
+    ASSERT_TRUE(app->wait_until([&] { return !recorder.shouldCapture; }, 8)) << "the next turn is set up";
+    EXPECT_FALSE(keeper.is_recording());
+
+    const std::size_t frames = recorder.positionGK.size();
+    EXPECT_GT(frames, 20u);
+    EXPECT_EQ(recorder.boneLeftRecord.size(), frames);
+    EXPECT_EQ(recorder._deltaTimeRecord.size(), frames);
+    const bool dived = std::ranges::any_of(keeper.recording(), [](const Animator::RecordedFrame& frame) {
+        return frame.state == "save" || frame.state == "save center";
+    });
+    EXPECT_TRUE(dived) << "the animator's buffer holds the dive";
+    app->wait(1);
+    EXPECT_EQ(recorder.positionGK.size(), frames) << "the last shot is kept until the next kick";
+}
+
 TEST_F(Penalty, TheRoundEndsWithItsFifthIconWhateverIsPressed) {
     SoccerBall_Manager& game = manager();
     int set_ups = 0;

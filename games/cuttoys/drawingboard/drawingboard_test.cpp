@@ -208,22 +208,54 @@ TEST_F(DrawingBoard, DeletingKeepsTheOthersInOrderAndNumbersOnlyGrow) {
     EXPECT_EQ(stored_index().back().DrawingNumber, 4);
 }
 
-TEST_F(DrawingBoard, AMissingFileCrashesNothingAndItsEntryCanBeDeleted) {
+TEST_F(DrawingBoard, AMissingOrDamagedFileCrashesNothingAndItsEntryCanBeDeleted) {
+    // A picture that claims to be 65536 pixels square, which no drawing is.
+    const auto oversized = [](std::string png) {
+        for (const std::size_t side_at : {16, 20}) png.replace(side_at, 4, std::string("\0\1\0\0", 4));
+        return png;
+    };
+    const std::vector<std::pair<std::string, std::function<void(const Path&)>>> damages{
+        {"missing", [](const Path& path) { std::filesystem::remove(path); }},
+        {"cut short",
+         [](const Path& path) { EXPECT_TRUE(write_file(path, read_file(path)->substr(0, 300))); }},
+        {"not a picture", [](const Path& path) { EXPECT_TRUE(write_file(path, "{\"oops\": true}")); }},
+        {"oversized", [&](const Path& path) { EXPECT_TRUE(write_file(path, oversized(*read_file(path)))); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        board().ClearCanvas();
+        save_new_drawing(0.3f);
+        save_new_drawing(0.5f);
+        const std::vector<InputEntry> entries = stored_index();
+        apply(file(entries[entries.size() - 2].DrawingName));
+        const Bitmap canvas = board().textureDrawingAux->pixels();
+
+        const int damaged = static_cast<int>(entries.size()) - 2;
+        board().OpenDrawingpanel();
+        board().GetEditnumber(damaged);
+        board().Edit();
+        EXPECT_EQ(board().textureDrawingAux->pixels(), canvas) << damage;
+        board().OpenDrawingpanel();
+        board().GetEditnumber(damaged);
+        board().Delete();
+        EXPECT_EQ(stored_index().size(), entries.size() - 1) << damage;
+        EXPECT_EQ(stored_index().back(), entries.back()) << damage;
+        board().CloseDrawingpanel();
+    }
+    log.take_errors();
+}
+
+TEST_F(DrawingBoard, SharingHandsOnTheChosenFileAndLogsWhatTheShareSheetSaid) {
     save_new_drawing(0.3f);
     save_new_drawing(0.5f);
-    const std::vector<InputEntry> two = stored_index();
-    std::filesystem::remove(file(two[0].DrawingName));
-    const Bitmap canvas = board().textureDrawingAux->pixels();
-
     board().OpenDrawingpanel();
     board().GetEditnumber(0);
-    board().Edit();
-    EXPECT_EQ(board().textureDrawingAux->pixels(), canvas);
-    board().OpenDrawingpanel();
-    board().GetEditnumber(0);
-    board().Delete();
-    EXPECT_THAT(stored_index(), ElementsAre(two[1]));
-    log.take_errors();
+    board().ShareDrawing();
+    EXPECT_THAT(app->phone().record().shared, ElementsAre(file(stored_index()[0].DrawingName).string()));
+    const bool reported = std::ranges::any_of(log.lines(), [](const std::string& line) {
+        return line.find("Share result: ") != std::string::npos &&
+               line.find(", selected app: clipboard") != std::string::npos;
+    });
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(DrawingBoard, AnUnreadableIndexIsSetAsideAndItsDrawingsAreListedAgain) {

@@ -212,9 +212,12 @@ void BoardDrawing::Delete() {
 
 void BoardDrawing::ShareDrawing() {
     if (Imagenumbertoedit < 0 || Imagenumbertoedit >= std::ssize(entries)) return;
+    const auto reported = [](const std::string& result, const std::string& target) {
+        log_info("Share result: {}, selected app: {}", result, target);
+    };
     device().share_file(
-        FileHandler::GetPath(entries[static_cast<std::size_t>(Imagenumbertoedit)].DrawingName), "Serevo Game",
-        share_link);
+        FileHandler::GetPath(entries[static_cast<std::size_t>(Imagenumbertoedit)].DrawingName),
+        {.subject = "Serevo Game", .text = "My Drawing Via", .link = share_link, .reported = reported});
 }
 
 void BoardDrawing::Close() {

@@ -17,6 +17,8 @@ constexpr float room_round_book = 640;
 /// The hard cover stands out this far round the pages.
 constexpr float cover_margin = 18;
 constexpr int rustle_kinds = 3;
+/// The book sits a little below the screen's middle, under the counter.
+constexpr float book_lift = 20;
 
 Vec2 book_size() {
     return {book_width, std::clamp(screen().height() - room_round_book, least_page_height, most_page_height)};
@@ -120,8 +122,48 @@ void add_markers(Object& book_root, BookManager& manager) {
     }
 }
 
+/// What lies about the desk round the book. Flat things slip under its edges at every shape of
+/// screen; things that stand up only come out where there is room for them.
+struct Prop {
+    const char* name;
+    Vec2 size;
+    /// From the middle of the book's top or bottom edge, outwards.
+    Vec2 from_edge;
+    bool above;
+    float turn;
+    /// The room that it needs between the book and the screen's edge or the hub's buttons.
+    float needs;
+};
+
+constexpr std::array props{
+    Prop{"drawing", {420, 330}, {-170, 330}, true, 7, 520},
+    Prop{"pencils", {460, 230}, {-230, 75}, true, -6, 0},
+    Prop{"mug", {230, 230}, {360, 120}, true, 0, 240},
+    Prop{"moonlamp", {280, 280}, {250, 390}, true, 0, 530},
+    Prop{"books", {380, 320}, {-240, 440}, false, 0, 620},
+    Prop{"glasses", {330, 165}, {-250, 95}, false, 8, 0},
+    Prop{"crayons", {300, 170}, {30, 90}, false, -4, 0},
+    Prop{"teddy", {340, 385}, {300, 225}, false, 0, 420},
+    Prop{"daisies", {270, 270}, {330, 570}, false, 0, 710},
+};
+
+void add_props(Object& book_root) {
+    const float half_height = book_size().y / 2 + cover_margin;
+    const float below_book = screen().height() / 2 + book_lift - half_height;
+    const float room_above = screen().height() - 2 * half_height - below_book - kit::hub_bar_height;
+    for (const Prop& prop : props) {
+        if ((prop.above ? room_above : below_book) < prop.needs) continue;
+        const float side = prop.above ? 1.0f : -1.0f;
+        add_image(book_root, prop.name,
+                  {.at = {prop.from_edge.x, side * (half_height + prop.from_edge.y)}, .size = prop.size},
+                  {.sprite = art(prop.name)})
+            .object()
+            .set_local_rotation(glm::angleAxis(glm::radians(prop.turn), axis::forward));
+    }
+}
+
 void add_cover(Object& book_root) {
-    // The book lies on the quilt: a wide soft shadow sinks it in.
+    // The book lies on the desk: a wide soft shadow sinks it in.
     constexpr float shadow_spread = 70, shadow_drop = 26;
     add_image(
         book_root, "BookShadow",
@@ -138,11 +180,12 @@ void add_cover(Object& book_root) {
 void build(Object& root) {
     add_camera(root, {.orthographic = true, .backdrop_top = rgb(0xBFC8FF), .backdrop_bottom = rgb(0xFFD9C9)});
     Object& hud = add_hud(root);
-    add_image(hud, "Quilt", Layout::fill(), {.sprite = art("quilt"), .fit = Fit::Cover});
-    Object& book_root = add_rect(hud, "Book", {.at = {0, -20}, .size = book_size()});
+    add_image(hud, "Desk", Layout::fill(), {.sprite = art("desk"), .fit = Fit::Cover});
+    Object& book_root = add_rect(hud, "Book", {.at = {0, -book_lift}, .size = book_size()});
     auto& book = book_root.add<BookScript>();
     auto& manager = root.add<BookManager>();
 
+    add_props(book_root);
     add_cover(book_root);
     add_pages(book_root, book);
     add_image(book_root, "Spine", {.size = {140, book_size().y}}, {.sprite = art("spine")});

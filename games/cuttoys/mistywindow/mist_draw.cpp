@@ -85,6 +85,7 @@ void MistDraw::CheckAllPixelsClear(const Texture& texture) {
     effects->set_active(true);
     call_after(restart_delay, &MistDraw::RestartFunctionality);
     again = false;
+    celebrated.raise();
 }
 
 void MistDraw::RestartFunctionality() {

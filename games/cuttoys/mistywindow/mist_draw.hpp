@@ -27,6 +27,8 @@ public:
     bool again = true;
     Ref<Object> effects, restrtbtn;
     Event<Vec3> wiped_at;
+    /// Raised when the wiped pane starts being celebrated.
+    Event<> celebrated;
 
     void RestartFunctionality();
     /// Wipes the segment from the last point of the stroke to the layer's pixel under a world point.

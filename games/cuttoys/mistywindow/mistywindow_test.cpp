@@ -45,6 +45,8 @@ TEST_F(MistyWindow, WipingAtTheEdgeOnlyTouchesThePane) {
 }
 
 TEST_F(MistyWindow, ThePaneCountsAsWipedAtFiveThousandPixelsAndMistsOverLater) {
+    int celebrations = 0;
+    mist().celebrated.subscribe([&celebrations] { ++celebrations; });
     Bitmap& pixels = mist().m_Texture->edit();
     int kept = 0;
     for (Pixel& pixel : pixels.pixels()) {
@@ -68,6 +70,7 @@ TEST_F(MistyWindow, ThePaneCountsAsWipedAtFiveThousandPixelsAndMistsOverLater) {
     EXPECT_TRUE(app->is_shown("Confetti"));
     EXPECT_FALSE(app->is_shown("Restart"));
     mist().CheckAllPixelsClear(*mist().m_Texture);  // no second restart
+    EXPECT_EQ(celebrations, 1);
 
     app->wait(MistDraw::restart_delay + 0.2f);
     EXPECT_FALSE(app->is_shown("Confetti"));

@@ -10,7 +10,7 @@ constexpr float two_pi = 2 * std::numbers::pi_v<float>;
 }  // namespace
 
 Sound wipe_sound() {
-    return synthesise({.seconds = 1.2f, .loops = true, .level = 0.35f}, [](Wave& wave) {
+    return synthesise({.seconds = 1.2f, .loops = true, .level = 0.45f}, [](Wave& wave) {
         wave.steady_hiss({.hz = 1400, .resonance = 0.55f, .gain = 0.5f});
         // The squeak of skin on glass comes and goes with the hand.
         wave.add([](float time) {
@@ -23,7 +23,7 @@ Sound wipe_sound() {
 }
 
 Sound scratch_sound() {
-    return synthesise({.seconds = 0.9f, .loops = true, .level = 0.32f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.9f, .loops = true, .level = 0.42f}, [](Wave& wave) {
         wave.steady_hiss({.hz = 4200, .resonance = 0.5f, .gain = 0.3f});
         wave.grains({.seconds = 0.9f,
                      .count = 320,

@@ -3,7 +3,7 @@
 namespace games::soapcarving {
 
 Sound carve_sound() {
-    return synthesise({.seconds = 0.16f, .takes = 6, .level = 0.7f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.16f, .takes = 6, .level = 0.25f}, [](Wave& wave) {
         wave.grains(
             {.seconds = 0.07f, .count = 16, .low_hz = 2200, .high_hz = 7800, .decay = 0.005f, .gain = 0.8f});
         wave.hiss({.hz = wave.vary(3800, 0.2f), .resonance = 1.4f, .gain = 0.35f, .decay = 0.05f});

@@ -249,6 +249,10 @@ void BubbleManager::winCallback() {
     managerBS::gamerun = false;
     log_info("win");
     ++managerBS::levelSelect;
+    showPanelWin();
+}
+
+void BubbleManager::showPanelWin() {
     outer().winparticles->set_active(false);
     outer().winparticles->set_active(true);
     won.raise();
@@ -260,6 +264,11 @@ void BubbleManager::loseCallback() {
     if (isfail) return;
     isfail = true;
     log_info("lose game");
+    showPanelLose();
+}
+
+/// No panel: the board stays as it is, and the player restarts or leaves.
+void BubbleManager::showPanelLose() {
     game_time().scale = 1;
     managerBS::gamerun = false;
     lost.raise();

@@ -58,6 +58,8 @@ public:
     void WinOrLose();
     void winCallback();
     void loseCallback();
+    void showPanelWin();
+    void showPanelLose();
     void button_restart();
 
     float shooting_angle() const { return _shootingAngle; }

@@ -109,14 +109,16 @@ std::vector<BubbleType> Cells::unique_types() const {
 }
 
 std::vector<Index> chain_at(const Cells& cells, Index start, BubbleType type) {
-    std::array<bool, rows * cols> visited{};
+    std::array<bool, rows * cols> visited;
+    const auto ClearVisitedList = [&] { visited.fill(false); };
     const auto mark = [&](Index index) {
         visited[static_cast<std::size_t>(index.row * cols + index.col)] = true;
     };
-    const auto is_new = [&](Index next) {
+    const auto InNewChain = [&](Index next) {
         return IsIndexValid(next) && !visited[static_cast<std::size_t>(next.row * cols + next.col)] &&
                type != BubbleType::None && cells.at(next) == type;
     };
+    ClearVisitedList();
     std::vector<Index> chain;
     std::deque<Index> queue{start};
     if (IsIndexValid(start)) mark(start);
@@ -125,7 +127,7 @@ std::vector<Index> chain_at(const Cells& cells, Index start, BubbleType type) {
         queue.pop_front();
         chain.push_back(here);
         for (const Index next : IndxPosition::GetNeighbours(here)) {
-            if (!is_new(next)) continue;
+            if (!InNewChain(next)) continue;
             queue.push_back(next);
             mark(next);
         }

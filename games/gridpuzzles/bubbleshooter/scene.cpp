@@ -12,6 +12,8 @@ constexpr float shown_radius = 25.5f, mark_size = 19, background_width = 530;
 /// The board's tray: its frame stands proud of the panel that the bubbles rest on.
 constexpr float panel_z = 31, frame_z = 34, tray_margin = 22, base_depth = 46;
 constexpr int guide_dots = 22;
+/// The launch deck rises this far over the board's bottom edge, between the panel and the bubbles.
+constexpr float console_height = 58, console_z = 20;
 constexpr float guide_spacing = 30;
 constexpr float clear_top = kit::hub_bar_height + 150, clear_bottom = 40;
 
@@ -122,6 +124,18 @@ Studs add_tray(Object& root) {
               gloss, {0, bottom_y - 6, frame_z - 2})
         .get<MeshRenderer>()
         .tint = rgb(0x8A63F2);
+    // The base's own moulded stripe and studs, to match the ceiling.
+    add_model(root, "BaseTrim", solids::capsule(4, panel.x - 20, 12).turn(Vec3{0, 0, 90}), gloss,
+              {0, bottom_y - 14, frame_z - 17})
+        .get<MeshRenderer>()
+        .tint = rgb(0xD8CCFF);
+    // One mesh for the row, since the studs never move.
+    MeshData base_studs;
+    for (int i = 0; i < 7; ++i)
+        base_studs.append(solids::sphere(4.5f, 10).move({(static_cast<float>(i) - 3) * 66, 0, 0}));
+    add_model(root, "BaseStuds", std::move(base_studs), gloss, {0, bottom_y - 14, frame_z - 21})
+        .get<MeshRenderer>()
+        .tint = rgb(0xFFD530);
     return studs;
 }
 
@@ -141,20 +155,64 @@ Object& add_launcher(Object& root) {
     // A stout barrel that flares at the mouth, along y.
     const MeshData barrel = solids::lathe(
         smooth_path<Vec2>({{0, 0}, {19, 2}, {17, 30}, {15, 52}, {19, 60}, {17, 68}, {0, 68}}, 3), 28);
-    add_model(shooter, "Barrel", barrel, gloss, {0, 8, 22}).get<MeshRenderer>().tint = rgb(0xFF6F8E);
-    add_model(shooter, "Band", solids::torus(17.5f, 3, 28, 8), gloss, {0, 38, 22}).get<MeshRenderer>().tint =
+    add_model(shooter, "Barrel", barrel, gloss, {0, 8, 12}).get<MeshRenderer>().tint = rgb(0xFF6F8E);
+    add_model(shooter, "Band", solids::torus(17.5f, 3, 28, 8), gloss, {0, 38, 12}).get<MeshRenderer>().tint =
         palette::white;
+    add_model(shooter, "Muzzle", solids::torus(17.5f, 3.4f, 28, 8), gloss, {0, 70, 12})
+        .get<MeshRenderer>()
+        .tint = rgb(0xFFD530);
     add_model(shooter, "Cup", solids::torus(30, 7, 40, 12).turn(Vec3{90, 0, 0}), gloss, {0, 0, 6})
         .get<MeshRenderer>()
         .tint = palette::white;
     return shooter;
 }
 
-void add_preview_cup(Object& root) {
-    add_model(root, "PreviewCup", solids::torus(25, 5.5f, 36, 10).turn(Vec3{90, 0, 0}), materials::gloss(),
-              BubbleManager::GetNextPosition() + Vec3{0, 0, 7})
+/// A round socket set into the console: a dish in a moulded ring.
+void add_socket(Object& root, const char* name, Vec3 at, float size, Colour dish, Colour ring) {
+    const MaterialPtr gloss = materials::gloss();
+    add_model(root, name, solids::cylinder(size, 6, 3, 40).turn(Vec3{90, 0, 0}), gloss, at)
         .get<MeshRenderer>()
-        .tint = rgb(0xFFE3EA);
+        .tint = dish;
+    add_model(root, "SocketRing", solids::torus(size, 4, 44, 10).turn(Vec3{90, 0, 0}), gloss,
+              at + Vec3{0, 0, -3})
+        .get<MeshRenderer>()
+        .tint = ring;
+}
+
+/// The launch deck across the foot of the well: the launcher's turntable, the next bubble's cup with the
+/// track that a swap rolls along, and the restart's socket, all set into one moulded console.
+void add_console(Object& root) {
+    const WHRectangle board = board_rectangle();
+    const MaterialPtr gloss = materials::gloss();
+    const float floor = board.bottom() - 8, top = board.bottom() + console_height;
+    const float width = board.width() + 6;
+    add_model(root, "Console", solids::rounded_box({width, top - floor, 12}, 12), gloss,
+              {0, (top + floor) / 2, console_z})
+        .get<MeshRenderer>()
+        .tint = rgb(0xE6DCFF);
+    // A glossy rail along its top edge, like the ceiling's.
+    add_model(root, "ConsoleRail", solids::capsule(6.5f, width - 6, 16).turn(Vec3{0, 0, 90}), gloss,
+              {0, top, console_z - 7})
+        .get<MeshRenderer>()
+        .tint = rgb(0xFF8FAB);
+    const Vec3 shooter = BubbleManager::GetShooterPosition(), next = BubbleManager::GetNextPosition();
+    // The turntable, ringed with lamps.
+    add_socket(root, "Turntable", {shooter.x, shooter.y, console_z - 8}, 47, rgb(0xFFE07A), rgb(0xF5A623));
+    // Pink and white in turn: a mesh of each, since they never move.
+    constexpr int lamps = 12;
+    std::array<MeshData, 2> lamp_rings;
+    for (int i = 0; i < lamps; ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / lamps;
+        lamp_rings[static_cast<std::size_t>(i % 2)].append(
+            solids::sphere(4, 10).move(Vec3{direction_at(angle) * 56.0f, 0}));
+    }
+    const Vec3 lamps_at{shooter.x, shooter.y, console_z - 7};
+    add_model(root, "Lamps", std::move(lamp_rings[0]), gloss, lamps_at).get<MeshRenderer>().tint =
+        rgb(0xFF8FAB);
+    add_model(root, "Lamps", std::move(lamp_rings[1]), gloss, lamps_at).get<MeshRenderer>().tint =
+        palette::white;
+    add_socket(root, "PreviewCup", {next.x, next.y, console_z - 8}, 33, rgb(0xFFD1DE), palette::white);
+    add_socket(root, "RestartSocket", {-next.x, next.y, console_z - 8}, 36, rgb(0xC9B8FF), rgb(0xA58BF5));
 }
 
 /// Dots along the aim, off the walls, to the first bubble they meet.
@@ -215,7 +273,7 @@ void add_aim_guide(Object& playfield, BubbleManager& manager) {
 void answer_removal(Object& bubble, BubbleManager::RemoveType type, Particles& drops) {
     const Colour colour = bubble.get<MeshRenderer>().tint;
     if (type == BubbleManager::RemoveType::ChainRemoval) {
-        drops.emit_at(bubble.position() + Vec3{0, 0, -30}, 5, colour.lighter(0.15f));
+        drops.emit_at(bubble.position() + Vec3{0, 0, -30}, 6, colour.lighter(0.15f));
         scale_to(bubble, Vec3{0.05f}, {.seconds = 0.28f, .ease = Ease::InBack});
     } else {
         scale_to(bubble, Vec3{0.6f}, {.seconds = 0.5f, .ease = Ease::InQuad});
@@ -252,7 +310,7 @@ Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> rest
 
                 auto& drops = field.add_child("Drops").add<Particles>({.sprites = {sprites::glow()},
                                                                        .life = {0.25f, 0.45f},
-                                                                       .size = {16, 26},
+                                                                       .size = {22, 36},
                                                                        .speed = {120, 260},
                                                                        .flat = true,
                                                                        .gravity = {0, -600, 0},
@@ -274,13 +332,18 @@ Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> rest
             }};
 }
 
-/// The swap button sits over the preview bubble wherever the camera puts it.
-class OverPreview : public Behaviour {
+/// A button that sits over a point of the cabinet wherever the camera puts it.
+class OverPoint : public Behaviour {
 public:
+    explicit OverPoint(Vec3 world_point) : point_(world_point) {}
+
     void on_late_frame() override {
-        const Vec3 point = main_camera().world_to_screen(BubbleManager::GetNextPosition());
+        const Vec3 point = main_camera().world_to_screen(point_);
         object().set_local_position({point.x, point.y, 0});
     }
+
+private:
+    Vec3 point_;
 };
 
 void add_controls(managerBS& game, Object& hud) {
@@ -289,7 +352,7 @@ void add_controls(managerBS& game, Object& hud) {
     game.levelscore = add_counter(hud, "Level", kit::icon(kit::Icon::Grid), level_place, "1");
     game.scoremultiple = add_counter(hud, "Score", kit::icon(kit::Icon::Star), score_place, "0");
     Object& swap = add_rect(hud, "SwapButton", {.anchor = anchor::bottom_left, .size = Vec2{150}});
-    swap.add<OverPreview>();
+    swap.add<OverPoint>(BubbleManager::GetNextPosition());
     kit::make_button(swap, [] {
         if (BubbleManager::istance) BubbleManager::istance->ChangeBubble();
     });
@@ -310,7 +373,7 @@ void build(Object& root) {
     add_light(root,
               {.towards = {-0.38f, 0.5f, -0.78f}, .up = {0, 0, -1}, .reach = 520, .shadow_softness = 0.02f});
     Studs studs = add_tray(root);
-    add_preview_cup(root);
+    add_console(root);
 
     auto& game = root.add<managerBS>();
     game.background_width = background_width;
@@ -322,10 +385,11 @@ void build(Object& root) {
 
     Object& hud = add_hud(root);
     Object& restart =
-        kit::add_icon_button(hud, "RestartButton",
-                             {.anchor = anchor::bottom_right, .at = {-110, 110}, .size = Vec2{140}},
+        kit::add_icon_button(hud, "RestartButton", {.anchor = anchor::bottom_left, .size = Vec2{120}},
                              kit::Icon::Restart, action(game, &managerBS::Restrt), palette::coral)
             .object();
+    const Vec3 next = BubbleManager::GetNextPosition();
+    restart.add<OverPoint>(Vec3{-next.x, next.y, next.z});
     add_controls(game, hud);
     game.prefab = playfield_template(std::make_shared<Supplies>(), restart, std::move(studs));
 }

@@ -34,9 +34,28 @@ TEST(CandyBowlShapes, ABarProbesOnlyFromItsLeadingCells) {
     EXPECT_TRUE(lifted.is_won());
 }
 
+TEST(CandyBowlBoard, CandiesKeepToTheirColumnAndAStackIsSeen) {
+    // The bar is held by the wall and the frame; once down, it carries its candy, and the candy drops
+    // out when the bar leaves its column. The candy on the wall stays put.
+    Board board(layout_of({.rows = {"c.c", "#AA", "..."}}));
+    EXPECT_FALSE(board.can_move(0, Direction::Left));
+    EXPECT_FALSE(board.can_move(0, Direction::Right));
+    ASSERT_TRUE(board.can_move(0, Direction::Down));
+    board.move(0, Direction::Down);
+    EXPECT_EQ(board.candy_count(), 2u);
+    EXPECT_FALSE(board.can_move(0, Direction::Down));
+    EXPECT_THROW(board.move(0, Direction::Down), std::logic_error);
+    ASSERT_TRUE(board.can_move(0, Direction::Left));
+    board.move(0, Direction::Left);
+    EXPECT_EQ(board.candy_count(), 1u);
+    EXPECT_FALSE(board.is_won());
+    EXPECT_FALSE(board.has_stacked_candy());
+    EXPECT_TRUE(Board(layout_of({.rows = {".c.", ".c.", ".A."}})).has_stacked_candy());
+}
+
 class CandyBowl : public support::AppTest {
 protected:
-    CandyBowl() {
+    explicit CandyBowl(playtest::DriverDef def = {}) : AppTest(std::move(def)) {
         app->open(game_number);
         game().won.subscribe(game(), [this] { ++wins; });
     }
@@ -59,6 +78,46 @@ protected:
         app->tap(Vec2(at));
     }
     Vec3 at(char letter) { return block(letter).position(); }
+    Layout shown_layout() const {
+        return layout_of(shipped_plans().at(static_cast<std::size_t>(game().level_index())));
+    }
+    /// Where a cell of the level on show lies, found from block A, whose pivot the level gives.
+    Vec3 world_of(IVec2 cell) {
+        const Layout layout = shown_layout();
+        const IVec2 pivot = std::ranges::find(layout.blocks, 'A', &PlacedBlock::letter)->pivot;
+        return at('A') + Vec3(Vec2(cell - pivot), 0);
+    }
+    /// The first cell from which `length` cells in a row along `step` are all free on the level on show.
+    IVec2 free_run(IVec2 step, int length) const {
+        const Layout layout = shown_layout();
+        std::set<std::pair<int, int>> taken;
+        for (const IVec2 cell : layout.walls) taken.insert({cell.x, cell.y});
+        for (const IVec2 cell : layout.candies) taken.insert({cell.x, cell.y});
+        for (const PlacedBlock& each : layout.blocks)
+            for (const IVec2 offset : shape_of(each.kind).cells)
+                taken.insert({each.pivot.x + offset.x, each.pivot.y + offset.y});
+        const auto is_free = [&](IVec2 cell) {
+            return cell.x >= 0 && cell.x < layout.width && cell.y >= 0 && cell.y < layout.height &&
+                   !taken.contains({cell.x, cell.y});
+        };
+        for (int y = 0; y < layout.height; ++y)
+            for (int x = 0; x < layout.width; ++x) {
+                bool all = true;
+                for (int i = 0; i < length; ++i) all = all && is_free(IVec2{x, y} + step * i);
+                if (all) return {x, y};
+            }
+        throw std::logic_error("no free run on the level");
+    }
+    Object& add_single(IVec2 cell) {
+        return instantiate(
+            {"Single",
+             [](Object& other) {
+                 other.add<Body>({.is_kinematic = true});
+                 add_block_behaviour(other, BlockKind::PlayerMovement);
+                 other.add_child("Cell").add<Collider>({.shape = shape::Box{{0.9f, 0.9f, 0.86f}}});
+             }},
+            world_of(cell), no_rotation, game().inslevel.get());
+    }
     /// What a player waits for before the next swipe.
     static bool candies_are_still() {
         return std::ranges::all_of(find_all_tagged(BallinBowlManager::candy_tag),
@@ -89,6 +148,44 @@ TEST_F(CandyBowl, EveryShippedLevelIsWonOnThePhysicsWithItsSolution) {
     EXPECT_EQ(kinds.size(), std::size_t{kind_count});
 }
 
+/// The first free way for block A of the first level, found on the model.
+Direction free_way_of_first_block() {
+    const Board board(layout_of(shipped_plans().front()));
+    for (const Direction direction : directions)
+        if (board.can_move(board.block_index('A'), direction)) return direction;
+    throw std::logic_error("block A cannot move");
+}
+
+class CandyBowlShape : public CandyBowl, public testing::WithParamInterface<IVec2> {
+protected:
+    CandyBowlShape() : CandyBowl({.size = GetParam()}) {}
+};
+
+TEST_P(CandyBowlShape, EveryBoardWithItsLidAndBowlStaysInViewBelowTheHubsBar) {
+    const auto plans = shipped_plans();
+    for (int index = 0; index < level_total; ++index) {
+        show(index);
+        const Layout layout = layout_of(plans[static_cast<std::size_t>(index)]);
+        Rect seen = Rect::nothing();
+        for (const char* part : {"Lid", "Rim", "Glass"}) {
+            const Rect area = playtest::Driver::screen_area_of(*game().inslevel->find(part));
+            seen.include(area.min);
+            seen.include(area.max);
+        }
+        EXPECT_GE(seen.min.x, 0) << index;
+        EXPECT_LE(seen.max.x, screen().width()) << index;
+        EXPECT_GE(seen.min.y, 0) << index;
+        EXPECT_LE(seen.max.y, screen().height() - kit::hub_bar_height) << index;
+        // And it is no postage stamp: the board spans most of the width or the height that is free.
+        EXPECT_TRUE(seen.size().x > 0.8f * screen().width() ||
+                    seen.size().y > 0.8f * (screen().height() - kit::hub_bar_height))
+            << index << " " << layout.width << "x" << layout.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CandyBowlShape,
+                         testing::Values(IVec2{540, 720}, IVec2{540, 960}, IVec2{540, 1260}));
+
 TEST_F(CandyBowl, ShortAndDiagonalSwipesMoveNothing) {
     show(0);
     const Vec3 start = at('A');
@@ -103,41 +200,36 @@ TEST_F(CandyBowl, ShortAndDiagonalSwipesMoveNothing) {
 TEST_F(CandyBowl, ASwipeOnAMovingBlockIsIgnoredAndMovesEndOnTheGrid) {
     show(0);
     const Vec3 start = at('A');
-    swipe('A', Direction::Left);
+    const Direction way = free_way_of_first_block();
+    swipe('A', way);
     play("wait 0.2");
-    swipe('A', Direction::Left);
+    swipe('A', way);
     play("wait 1.2");
-    EXPECT_EQ(at('A'), (start + Vec3{-1, 0, 0}));
+    EXPECT_EQ(at('A'), (start + Vec3(Vec2(step_of(way)), 0)));
     EXPECT_FALSE(block('A').get<SlidingBlock>().moving);
 }
 
 TEST_F(CandyBowl, TwoBlocksNeverHeadIntoOneCell) {
-    // The bar and a single block with one free cell between them, both swiped towards it at once.
+    // Two single blocks with one free cell between them, both swiped towards it at once.
     show(0);
-    Object& bar = block('A');
-    const Vec3 start = bar.position();
-    Object& right =
-        instantiate({"Other",
-                     [](Object& other) {
-                         other.add<Body>({.is_kinematic = true});
-                         add_block_behaviour(other, BlockKind::PlayerMovement);
-                         other.add_child("Cell").add<Collider>({.shape = shape::Box{{0.9f, 0.9f, 0.86f}}});
-                     }},
-                    start + Vec3{-3, 0, 0}, no_rotation, game().inslevel.get());
+    const IVec2 left_cell = free_run({1, 0}, 3);
+    Object& left = add_single(left_cell);
+    Object& right = add_single(left_cell + IVec2{2, 0});
+    const Vec3 left_start = left.position(), right_start = right.position();
     play("wait 0.1");
-    auto& first = bar.get<SlidingBlock>();
+    auto& first = left.get<SlidingBlock>();
     auto& second = right.get<SlidingBlock>();
     first.active = second.active = true;
     first.fingerUp = second.fingerUp = {500, 500};
-    first.fingerDown = {400, 500};
-    second.fingerDown = {600, 500};
+    first.fingerDown = {600, 500};
+    second.fingerDown = {400, 500};
     first.checkSwipe();
     second.checkSwipe();
     EXPECT_TRUE(first.moving);
     EXPECT_FALSE(second.moving);
     play("wait 1");
-    EXPECT_EQ(bar.position(), (start + Vec3{-1, 0, 0}));
-    EXPECT_EQ(right.position(), (start + Vec3{-3, 0, 0}));
+    EXPECT_EQ(left.position(), (left_start + Vec3{1, 0, 0}));
+    EXPECT_EQ(right.position(), right_start);
 }
 
 TEST_F(CandyBowl, OnlyTheLastTwoShapesKeepTheirSelectionAfterATap) {
@@ -145,21 +237,16 @@ TEST_F(CandyBowl, OnlyTheLastTwoShapesKeepTheirSelectionAfterATap) {
     Object& bar = block('A');
     tap(bar);
     EXPECT_FALSE(bar.get<SlidingBlock>().active);
-    Object& single =
-        instantiate({"Single",
-                     [](Object& other) {
-                         other.add<Body>({.is_kinematic = true});
-                         add_block_behaviour(other, BlockKind::PlayerMovement);
-                         other.add_child("Cell").add<Collider>({.shape = shape::Box{{0.9f, 0.9f, 0.86f}}});
-                     }},
-                    {2, 8.5f, 0}, no_rotation, game().inslevel.get());
+    // A single block over a free cell.
+    Object& single = add_single(free_run({0, -1}, 2));
+    const float start = single.position().y;
     play("wait 0.1");
     tap(single);
     EXPECT_TRUE(single.get<SlidingBlock>().active);
     // The next swipe anywhere moves it.
     app->drag({Vec2{200, 300}, Vec2{200, 200}}, swipe_seconds);
     play("wait 0.8");
-    EXPECT_NEAR(single.position().y, 7.5f, 1e-4f);
+    EXPECT_NEAR(single.position().y, start - 1, 1e-4f);
 }
 
 TEST_F(CandyBowl, EachCandyCountsOnceAndAWinBringsTheNextLevel) {

@@ -75,20 +75,25 @@ Layout layout_of(const LevelPlan& plan) {
 Board::Board(const Layout& layout)
     : width_(layout.width),
       height_(layout.height),
-      walls_(layout.walls),
       blocks_(layout.blocks),
-      candies_(layout.candies) {
+      candies_(layout.candies),
+      cells_(static_cast<std::size_t>(layout.width * layout.height), open) {
+    for (const IVec2 cell : layout.walls) cells_[static_cast<std::size_t>(cell.y * width_ + cell.x)] = wall;
+    for (const PlacedBlock& placed : blocks_) fill(placed, block);
+    for (const IVec2 cell : candies_) cells_[static_cast<std::size_t>(cell.y * width_ + cell.x)] = candy;
     settle();
 }
 
-bool Board::is_free(IVec2 cell) const {
-    if (cell.x < 0 || cell.x >= width_ || cell.y < 0 || cell.y >= height_) return false;
-    const auto at = [cell](IVec2 other) { return other == cell; };
-    if (std::ranges::any_of(walls_, at) || std::ranges::any_of(candies_, at)) return false;
-    return std::ranges::none_of(blocks_, [cell](const PlacedBlock& block) {
-        return std::ranges::any_of(shape_of(block.kind).cells,
-                                   [&](IVec2 offset) { return block.pivot + offset == cell; });
-    });
+Board::Cell Board::at(IVec2 cell) const {
+    if (cell.x < 0 || cell.x >= width_ || cell.y < 0 || cell.y >= height_) return wall;
+    return cells_[static_cast<std::size_t>(cell.y * width_ + cell.x)];
+}
+
+void Board::fill(const PlacedBlock& placed, Cell with) {
+    for (const IVec2 offset : shape_of(placed.kind).cells) {
+        const IVec2 cell = placed.pivot + offset;
+        cells_[static_cast<std::size_t>(cell.y * width_ + cell.x)] = with;
+    }
 }
 
 bool Board::can_move(std::size_t block, Direction direction) const {
@@ -99,18 +104,36 @@ bool Board::can_move(std::size_t block, Direction direction) const {
 }
 
 void Board::move(std::size_t block, Direction direction) {
-    blocks_.at(block).pivot += step_of(direction);
+    // A block never overlaps another thing, nor leaves the board.
+    if (!can_move(block, direction)) throw std::logic_error("that way is not free");
+    PlacedBlock& moving = blocks_.at(block);
+    fill(moving, open);
+    moving.pivot += step_of(direction);
+    fill(moving, Board::block);
     settle();
 }
 
 void Board::settle() {
+    // Lowest first, so that a candy falls into the room that one beneath it leaves.
     std::ranges::sort(candies_, less);
     for (std::size_t i = 0; i < candies_.size();) {
         IVec2 candy = candies_[i];
-        candies_.erase(candies_.begin() + static_cast<std::ptrdiff_t>(i));
+        cells_[static_cast<std::size_t>(candy.y * width_ + candy.x)] = open;
+        // The bottom row has only the ledge beneath it, which candies fall through.
         while (candy.y >= 0 && (candy.y == 0 || is_free(candy - IVec2{0, 1}))) --candy.y;
-        if (candy.y >= 0) candies_.insert(candies_.begin() + static_cast<std::ptrdiff_t>(i++), candy);
+        if (candy.y < 0) {
+            candies_.erase(candies_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        candies_[i++] = candy;
+        cells_[static_cast<std::size_t>(candy.y * width_ + candy.x)] = Board::candy;
     }
+    // One order for one set of candies, so that equal boards have equal keys.
+    std::ranges::sort(candies_, less);
+}
+
+bool Board::has_stacked_candy() const {
+    return std::ranges::any_of(candies_, [this](IVec2 each) { return at(each - IVec2{0, 1}) == candy; });
 }
 
 std::size_t Board::block_index(char letter) const {

@@ -47,23 +47,29 @@ public:
     explicit Board(const Layout& layout);
 
     bool can_move(std::size_t block, Direction direction) const;
-    /// Moves the block and lets the candies settle.
+    /// Moves the block, when it can move, and lets the candies settle.
     void move(std::size_t block, Direction direction);
     bool is_won() const { return candies_.empty(); }
     std::size_t candy_count() const { return candies_.size(); }
     std::size_t block_index(char letter) const;
     std::size_t block_count() const { return blocks_.size(); }
+    /// A candy rests on another. Round sweets do not stay stacked, so such a board is no model of them.
+    bool has_stacked_candy() const;
     /// Tells states apart.
     std::string key() const;
 
 private:
-    bool is_free(IVec2 cell) const;
+    enum Cell : char { open, wall, candy, block };
+    Cell at(IVec2 cell) const;
+    void fill(const PlacedBlock& placed, Cell with);
+    bool is_free(IVec2 cell) const { return at(cell) == open; }
     void settle();
 
     int width_, height_;
-    std::vector<IVec2> walls_;
     std::vector<PlacedBlock> blocks_;
     std::vector<IVec2> candies_;
+    /// Rows from the bottom; off the board counts as wall.
+    std::vector<Cell> cells_;
 };
 
 }  // namespace games::candybowl

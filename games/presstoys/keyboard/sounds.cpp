@@ -4,7 +4,7 @@ namespace games::keyboard {
 namespace {
 
 /// A tap starts a key's sound twice, and a slide once.
-constexpr float key_level = 0.7f;
+constexpr float key_level = 0.55f;
 
 }  // namespace
 
