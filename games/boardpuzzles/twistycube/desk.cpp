@@ -132,13 +132,22 @@ void add_props(Object& root) {
 void add_desk(Object& root) {
     const Vec3 centre{0, desk_top - desk_thickness / 2, desk_far_edge - desk_size.y / 2};
     // The grain runs away from the player, as on a desk seen from its chair.
+    // The desk fills most of the screen, so it takes no shadow map: soft blots ground what stands on it.
+    MaterialPtr wood = materials::matte(rgb(0xF4D3AE), textures::wood());
+    wood->takes_shadow = false;
     add_model(
         root, "Desk",
         solids::rounded_box({desk_size.y, desk_thickness, desk_size.x}, 0.3f, 4).map_box(11).turn({0, 90, 0}),
-        materials::matte(rgb(0xF4D3AE), textures::wood()), centre);
+        std::move(wood), centre);
     add_wall(root);
     add_stand(root);
     add_props(root);
+    const Plane top{axis::up, {0, desk_top, 0}};
+    for (const auto& [name, place, radius] : {std::tuple{"StandShadow", Vec3{0.3f, 0, 0.3f}, 3.3f},
+                                              {"BooksShadow", Vec3{-3.2f, 0, 9.8f}, 3.0f},
+                                              {"PotShadow", Vec3{3.3f, 0, 10.0f}, 1.7f},
+                                              {"StopwatchShadow", Vec3{-4.2f, 0, 2.7f}, 1.4f}})
+        root.add_child(name, place + Vec3{0, desk_top + 0.01f, 0}).add<ContactShadow>(radius, top);
 }
 
 }  // namespace games::twistycube
