@@ -457,6 +457,25 @@ TEST_F(Penalty, EveryFourthShotRunsSlowNearTheGoalAndPausesHoldIt) {
     EXPECT_EQ(game_time().scale, 1);
 }
 
+TEST_F(Penalty, TheCrowdSwaysOnTheGameClockAndHoldsStillThroughAPause) {
+    Object& stadium = *shell::TavelSVManager::instance->GameOnPlay->find("Stadium");
+    const Material& fans = *stadium.find("Crowd0")->get<MeshRenderer>().material;
+    const auto clock = [&] { return fans.properties.at("u_clock").x; };
+    const float start = clock();
+    app->wait(0.5f);
+    EXPECT_NEAR(clock() - start, 0.5f, 0.05f);
+
+    SlowMovemnt& slow = *SlowMovemnt::share;
+    slow.pause();
+    app->run_frame();
+    const float paused = clock();
+    app->wait(1);
+    EXPECT_EQ(clock(), paused) << "a pause holds the crowd still";
+    slow.unPause();
+    app->wait(0.5f);
+    EXPECT_GT(clock(), paused);
+}
+
 TEST_F(Penalty, LeavingTheGameLeavesNoHandlerBehind) {
     play("open 21\nwait 0.5");
     EXPECT_FALSE(Kick::EventShoot.has_handlers());

@@ -160,7 +160,6 @@ Goal add_goal(Object& root, const Sound& post_sound) {
     const MaterialPtr net_material = make_material({.colour = rgb(0xFFFFFF),
                                                     .shading = Shading::Unlit,
                                                     .blending = Blending::Transparent,
-                                                    .double_sided = true,
                                                     .casts_shadow = false,
                                                     .surface_code = net_code,
                                                     .vertex_code = billow_code});
@@ -235,6 +234,12 @@ void NetBillow::on_contact(const Contact& contact) {
     audio().play(swish, strength_);
 }
 
+void CrowdLife::on_frame() {
+    // Kept small, so that the waving stays smooth however long the game is open.
+    constexpr float period = 600;
+    material->set("u_clock", Vec4{std::fmod(game_time().now(), period), 0, 0, 0});
+}
+
 void NetBillow::on_frame() {
     if (strength_ <= 0) return;
     strength_ = std::max(0.0f, strength_ - game_time().delta() * 1.6f);
@@ -247,13 +252,83 @@ namespace {
 
 const std::vector<Colour> shirts{palette::coral, palette::sun,   palette::sky,    palette::violet,
                                  palette::mint,  palette::white, palette::orange, rgb(0xFF7FA8),
-                                 palette::coral, palette::sky};
+                                 rgb(0x62D6E0),  rgb(0x5A5FC8),  palette::coral,  palette::sky};
 const std::vector<Colour> faces{rgb(0xF2C29B), rgb(0xD9986B), rgb(0x9C6644), rgb(0xFFD8B8), rgb(0x6E4630)};
+const std::vector<Colour> hair{rgb(0x3B2A2E), rgb(0x6B4430), rgb(0xE8C07A), rgb(0xA8553A), rgb(0x24222E)};
+
+// Every fan sways a little in their own time; raised arms wave, and flags flap. Each vertex carries its
+// fan's phase in u, plus 10 on an arm and 20 on a flag, and in v its height above what it turns about.
+constexpr std::string_view crowd_life_code = R"(
+uniform vec4 u_clock;
+void displace(inout vec3 position, inout vec3 normal) {
+    float role = floor(a_uv.x / 10.0);
+    float phase = a_uv.x - 10.0 * role;
+    float t = u_clock.x;
+    float pace = 0.85 + 0.3 * fract(phase * 7.31);
+    if (role < 0.5) {
+        position.x += 0.07 * a_uv.y * sin(t * 1.4 * pace + phase);
+        position.y += 0.035 * max(sin(t * 2.2 * pace + phase * 1.7), 0.0);
+    } else if (role < 1.5) {
+        position.x += 0.55 * a_uv.y * sin(t * 5.0 * pace + phase);
+    } else {
+        position.z += 0.22 * a_uv.y * sin(t * 7.0 + phase - a_uv.y * 5.0);
+        position.x += 0.12 * a_uv.y * sin(t * 2.4 * pace + phase);
+    }
+})";
+
+/// Marks a part of a fan for `crowd_life_code`.
+MeshData& alive(MeshData& part, float phase, int role, float pivot_y) {
+    for (Vertex& vertex : part.vertices)
+        vertex.uv = {phase + 10.0f * static_cast<float>(role), std::max(vertex.position.y - pivot_y, 0.0f)};
+    return part;
+}
+
+/// Drops what faces away from the pitch. The stands are only ever seen from it, within about 25 degrees of
+/// straight on, so those triangles are never drawn; without them the crowd takes a quarter less memory.
+MeshData without_far_side(const MeshData& mesh) {
+    constexpr float away = 0.5f;
+    MeshData kept;
+    kept.vertices.reserve(mesh.vertices.size());
+    kept.indices.reserve(mesh.indices.size());
+    std::vector<std::uint32_t> renumbered(mesh.vertices.size(), UINT32_MAX);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto faces_away = [&](std::size_t k) {
+            return mesh.vertices[mesh.indices[i + k]].normal.z > away;
+        };
+        if (faces_away(0) && faces_away(1) && faces_away(2)) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::uint32_t& index = renumbered[mesh.indices[i + k]];
+            if (index == UINT32_MAX) {
+                index = static_cast<std::uint32_t>(kept.vertices.size());
+                kept.vertices.push_back(mesh.vertices[mesh.indices[i + k]]);
+            }
+            kept.indices.push_back(index);
+        }
+    }
+    // The mesh keeps these for good.
+    kept.vertices.shrink_to_fit();
+    kept.indices.shrink_to_fit();
+    return kept;
+}
+
+/// A flag on a pole, held up beside the fan; its cloth is tagged by the distance from the pole.
+void add_flag(MeshData& crowd, Vec3 hand, float phase, Colour cloth, Colour stripe) {
+    constexpr float height = 0.95f, width = 0.62f, depth = 0.38f;
+    MeshData pole = solids::rounded_box({0.035f, height, 0.035f}, 0, 1).move(hand + Vec3{0, height / 2, 0});
+    crowd.append(alive(pole.paint(rgb(0xE8E4F4)), phase, 0, hand.y - 0.5f));
+    // Two bands of colour, cloth over stripe.
+    MeshData flag = solids::wall({width, depth / 2}, {4, 1}).paint(cloth).move({0, depth / 4, 0});
+    flag.append(solids::wall({width, depth / 2}, {4, 1}).paint(stripe).move({0, -depth / 4, 0}));
+    flag.move(hand + Vec3{width / 2, height - depth / 2, -0.02f});
+    for (Vertex& vertex : flag.vertices) vertex.uv = {phase + 20, vertex.position.x - hand.x};
+    crowd.append(flag);
+}
 
 /// Fans on one stretch of the stand, rows rising away from the pitch.
 MeshData crowd_block(float x_from, float x_to, int rows, float first_z, float first_y, Random& random) {
     const MeshData body = solids::capsule(0.2f, 0.62f, 5).scale({1.05f, 1, 0.75f});
     const MeshData head = solids::sphere(0.15f, 6);
+    constexpr int flag_rows = 9;
     MeshData crowd;
     for (int row = 0; row < rows; ++row) {
         const float z = first_z + static_cast<float>(row) * 0.9f,
@@ -262,17 +337,34 @@ MeshData crowd_block(float x_from, float x_to, int rows, float first_z, float fi
             if (random.chance(0.08f)) continue;
             const float lean = random.between(-0.05f, 0.05f), standing = random.chance(0.3f) ? 0.18f : 0;
             const Vec3 seat{x, y + 0.25f + standing, z + random.between(-0.08f, 0.08f)};
-            crowd.append(MeshData(body)
-                             .move(seat + Vec3{lean, 0, 0})
-                             .paint(blend(random.pick(shirts), rgb(0xF3EEFF), 0.22f)));
-            crowd.append(MeshData(head).move(seat + Vec3{lean, 0.4f, 0}).paint(random.pick(faces)));
-            if (random.chance(0.12f))  // a raised arm with a scarf
-                crowd.append(solids::rounded_box({0.1f, 0.45f, 0.1f}, 0.04f, 1)
-                                 .move(seat + Vec3{0.22f, 0.5f, 0})
-                                 .paint(blend(random.pick(shirts), rgb(0xF3EEFF), 0.22f)));
+            const float phase = random.between(0, 2 * pi), base = seat.y - 0.31f;
+            // Each shirt in its own shade, so that no two neighbours match exactly.
+            const Colour shirt =
+                blend(random.pick(shirts), rgb(0xF3EEFF), 0.22f).deeper(random.between(0, 0.18f));
+            MeshData fan = MeshData(body).move(seat + Vec3{lean, 0, 0}).paint(shirt);
+            // Hair or a woolly hat is the top of the head painted, which costs no vertices.
+            const Colour face = random.pick(faces);
+            const Colour crown = random.chance(0.22f)  ? random.pick(palette::rainbow)
+                                 : random.chance(0.6f) ? random.pick(hair)
+                                                       : face;
+            fan.append(
+                MeshData(head)
+                    .paint([&](const Vertex& vertex) { return vertex.position.y > 0.04f ? crown : face; })
+                    .move(seat + Vec3{lean, 0.4f, 0}));
+            crowd.append(alive(fan, phase, 0, base));
+            if (row < flag_rows && random.chance(0.045f)) {
+                add_flag(crowd, seat + Vec3{0.24f + lean, 0.3f, -0.05f}, phase, random.pick(palette::rainbow),
+                         random.chance(0.5f) ? palette::white : random.pick(palette::rainbow));
+            } else if (random.chance(0.16f)) {  // a raised arm, waving
+                const Vec3 shoulder = seat + Vec3{0.22f + lean, 0.28f, 0};
+                MeshData arm = solids::rounded_box({0.1f, 0.45f, 0.1f}, 0.04f, 1)
+                                   .move(shoulder + Vec3{0, 0.225f, 0})
+                                   .paint(shirt);
+                crowd.append(alive(arm, phase, 1, shoulder.y));
+            }
         }
     }
-    return crowd;
+    return without_far_side(crowd);
 }
 
 /// One sheet of steps: a riser and a tread to each row, and nothing hidden behind them.
@@ -358,6 +450,15 @@ std::vector<Ref<Object>> add_stands(Object& root) {
     roof.append(solids::rounded_box({2 * half_width + 4.5f, 0.25f, 0.56f}, 0.1f, 2)
                     .move({0, 0.5f, -4.6f})
                     .paint(palette::white));
+    // Ribs under the roof, seen from the pitch on a tall screen.
+    for (float x = -half_width; x <= half_width; x += 6)
+        roof.append(
+            solids::rounded_box({0.35f, 0.6f, 8.6f}, 0.12f, 1).move({x, -0.4f, 0.2f}).paint(rgb(0xC9C2F4)));
+    // Lamps along the front of the roof, in its own mesh: a material of their own would cost a program.
+    for (float x = -half_width + 1.5f; x < half_width; x += 3)
+        roof.append(solids::rounded_box({1.3f, 0.46f, 0.1f}, 0.12f, 2)
+                        .move({x, -0.12f, -4.88f})
+                        .paint(rgb(0xFFFCF0)));
     add_model(stadium, "Roof", std::move(roof), materials::satin(), {0, top + 1.7f, back - 3});
     add_model(stadium, "BackWall",
               solids::rounded_box({2 * half_width + 4, top + 2, 0.6f}, 0.2f, 2).paint(rgb(0x6A5FC4)),
@@ -370,7 +471,10 @@ std::vector<Ref<Object>> add_stands(Object& root) {
 
     std::vector<Ref<Object>> blocks;
     Random random(30);
-    const MaterialPtr fans = make_material({.shading = Shading::Matte, .casts_shadow = false});
+    const MaterialPtr fans =
+        make_material({.shading = Shading::Matte, .casts_shadow = false, .vertex_code = crowd_life_code});
+    fans->set("u_clock", Vec4{0});
+    stadium.add<CrowdLife>().material = fans;
     constexpr int block_count = 8;
     constexpr float block_width = 2 * half_width / block_count;
     for (int block = 0; block < block_count; ++block) {

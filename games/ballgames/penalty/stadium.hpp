@@ -24,6 +24,14 @@ Goal add_goal(Object& root, const Sound& post_sound);
 /// jump when a goal goes in.
 std::vector<Ref<Object>> add_stands(Object& root);
 
+/// Keeps the crowd swaying and waving, on the clock of the game, so that it stops for a pause.
+class CrowdLife : public Behaviour {
+public:
+    MaterialPtr material;
+
+    void on_frame() override;
+};
+
 /// Makes the net billow where the ball hits it, and settle again.
 class NetBillow : public Behaviour {
 public:

@@ -1,5 +1,6 @@
 #include "games/boardpuzzles/twistycube/scene.hpp"
 
+#include "games/boardpuzzles/twistycube/desk.hpp"
 #include "games/boardpuzzles/twistycube/main_controller.hpp"
 #include "games/boardpuzzles/twistycube/rotate_by_finger.hpp"
 #include "games/boardpuzzles/twistycube/screens.hpp"
@@ -14,7 +15,6 @@ constexpr float body_side = 0.97f, body_radius = 0.16f;
 constexpr float tile_side = 0.8f, tile_radius = 0.15f, tile_depth = 0.05f;
 /// A sticker's centre lies on its piece's outer face.
 constexpr float face_offset = 0.5f;
-constexpr float floor_height = -2.7f;
 const Vec3 cube_centre{0, 0.15f, 0};
 
 struct Face {
@@ -119,16 +119,6 @@ PelmoCube& add_cube(Object& root, const Parts& parts) {
     return cube;
 }
 
-/// A low round stand beneath the floating cube, which catches its shadow.
-void add_setting(Object& root) {
-    add_shadow_catcher(root, {40, 40}, {0, floor_height, 0});
-    const std::vector<Vec2> profile = smooth_path<Vec2>(
-        {{0, -0.9f}, {2.05f, -0.9f}, {2.3f, -0.75f}, {2.35f, -0.25f}, {2.25f, -0.03f}, {2.0f, 0}, {0, 0}}, 4);
-    add_model(root, "Stand", solids::lathe(profile, 72).occlude_base(0.5f),
-              make_material({.colour = rgb(0xDDD0FF), .roughness = 0.3f, .softness = 0.5f}),
-              {0, floor_height, 0});
-}
-
 }  // namespace
 
 void build(Object& root) {
@@ -140,8 +130,8 @@ void build(Object& root) {
                       .bottom_margin = 330,
                       .backdrop_top = rgb(0xD9E4FF),
                       .backdrop_bottom = rgb(0xFFE3EC)});
-    add_light(root, {.towards = {-0.45f, 0.85f, -0.35f}, .reach = 9});
-    add_setting(root);
+    add_light(root, {.towards = {-0.45f, 0.85f, -0.35f}, .reach = 10.5f});
+    add_desk(root);
 
     const Parts parts;
     PelmoCube& cube = add_cube(root, parts);
