@@ -7,8 +7,9 @@ folder=build sanitize=OFF
 if [[ ${1:-} == --sanitize ]]; then
     folder=build-sanitize sanitize=ON
     export LSAN_OPTIONS=suppressions=$PWD/tests/foreign_leaks.txt:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1
-    # The leak checker can crash while it stops a CPU renderer's many drawing threads at exit.
-    export LP_NUM_THREADS=4
+    # Tests play into a loopback device. Probing for a sound server loads a library whose thread-local
+    # storage the leak checker cannot read, and it crashes at exit.
+    export ALSOFT_DRIVERS=null
     shift
 fi
 
