@@ -6,9 +6,10 @@ cd "$(dirname "$0")"
 folder=build sanitize=OFF
 if [[ ${1:-} == --sanitize ]]; then
     folder=build-sanitize sanitize=ON
-    export LSAN_OPTIONS=suppressions=$PWD/tests/foreign_leaks.txt:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1
-    # Tests play into a loopback device. Probing for a sound server loads a library whose thread-local
-    # storage the leak checker cannot read, and it crashes at exit.
+    # Thread-local storage is not scanned: the leak checker crashes on the storage of some dynamically
+    # loaded libraries. What those libraries keep there is listed as theirs in foreign_leaks.txt.
+    export LSAN_OPTIONS=suppressions=$PWD/tests/foreign_leaks.txt:print_suppressions=0:use_tls=0 UBSAN_OPTIONS=print_stacktrace=1
+    # Tests play into a loopback device, so there is no need to probe for a sound server.
     export ALSOFT_DRIVERS=null
     shift
 fi
