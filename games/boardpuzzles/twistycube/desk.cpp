@@ -1,5 +1,6 @@
 #include "games/boardpuzzles/twistycube/desk.hpp"
 
+#include "games/boardpuzzles/twistycube/room.hpp"
 #include "games/common/view.hpp"
 
 namespace games::twistycube {
@@ -11,23 +12,8 @@ constexpr float desk_thickness = 0.8f;
 /// The desk's far edge shows above the cube, against the studio wall.
 constexpr Vec2 desk_size{34, 26};
 constexpr float desk_far_edge = 12.5f;
-
-/// The studio wall behind the desk: warm at the desk, cool above, and a little darker where they meet.
-void add_wall(Object& root) {
-    constexpr Vec2 size{60, 30};
-    constexpr Colour low = rgb(0xFCE4EA), high = rgb(0xE2E8FF);
-    MeshData wall = solids::wall(size, {1, 30}).move({0, size.y / 2, 0});
-    wall.paint([&](const Vertex& vertex) {
-            return blend(low, high, smooth_step(0.0f, 9.0f, vertex.position.y));
-        })
-        .occlude([](const Vertex& vertex) {
-            return blend(0.84f, 1.0f, smooth_step(0.0f, 7.0f, vertex.position.y));
-        });
-    // Beyond the reach of the shadows, so it takes none: their edge would cross it.
-    MaterialPtr paint = materials::matte();
-    paint->takes_shadow = false;
-    add_model(root, "Wall", std::move(wall), std::move(paint), {0, desk_top - 0.1f, desk_far_edge + 0.3f});
-}
+constexpr Vec2 mat_centre{0, -4}, mat_size{6.6f, 14};
+constexpr float mat_thickness = 0.04f;
 
 void add_stand(Object& root) {
     // A turned wooden foot with a soft felt pad, which the floating cube's shadow falls on.
@@ -116,6 +102,37 @@ void add_timer(MeshData& gloss) {
     gloss.append(timer.turn(Vec3{0, -20, 0}).move({-4.3f, desk_top, 2.6f}));
 }
 
+/// A soft cutting mat beneath the stand, ruled in squares: it calms the grain where the eye rests. Lighter
+/// towards the window, with a bolder rule every fifth square.
+void add_mat(Object& root) {
+    constexpr Colour mat = rgb(0xB4DED6), rule = rgb(0xD9F1EC);
+    MeshData pad =
+        solids::rounded_box({mat_size.x, mat_thickness, mat_size.y}, 0.02f, 2).paint(mat.deeper(0.15f));
+    pad.append(solids::ground(mat_size - Vec2{0.04f}, {8, 16})
+                   .paint([&](const Vertex& vertex) {
+                       const float back = smooth_step(-mat_size.y / 2, mat_size.y / 2, vertex.position.z);
+                       return blend(mat.deeper(0.06f), mat.lighter(0.12f), back);
+                   })
+                   .move({0, mat_thickness / 2 + 0.002f, 0}));
+    const auto line = [&](Vec2 centre, Vec2 size) {
+        pad.append(solids::ground(size).paint(rule).move({centre.x, mat_thickness / 2 + 0.006f, centre.y}));
+    };
+    constexpr float inset = 0.3f, fine = 0.03f, bold = 0.06f;
+    const Vec2 inner = mat_size - Vec2{2 * inset};
+    for (const float side : {-1.0f, 1.0f}) {
+        line({side * inner.x / 2, 0}, {bold, inner.y + bold});
+        line({0, side * inner.y / 2}, {inner.x + bold, bold});
+    }
+    for (int i = 1; static_cast<float>(i) < inner.x; ++i)
+        line({-inner.x / 2 + static_cast<float>(i), 0}, {i % 5 == 0 ? bold : fine, inner.y});
+    for (int i = 1; static_cast<float>(i) < inner.y; ++i)
+        line({0, inner.y / 2 - static_cast<float>(i)}, {inner.x, i % 5 == 0 ? bold : fine});
+    MaterialPtr paint = materials::matte();
+    paint->takes_shadow = false;
+    add_model(root, "Mat", std::move(pad), std::move(paint),
+              {mat_centre.x, desk_top + mat_thickness / 2, mat_centre.y});
+}
+
 /// The props share two meshes, so that they cost two draws.
 void add_props(Object& root) {
     MeshData gloss, pages;
@@ -137,14 +154,17 @@ void add_desk(Object& root) {
     wood->takes_shadow = false;
     add_model(
         root, "Desk",
-        solids::rounded_box({desk_size.y, desk_thickness, desk_size.x}, 0.3f, 4).map_box(11).turn({0, 90, 0}),
+        solids::rounded_box({desk_size.y, desk_thickness, desk_size.x}, 0.3f, 4).map_box(7).turn({0, 90, 0}),
         std::move(wood), centre);
-    add_wall(root);
+    add_room(root, {.floor = desk_top, .wall = desk_far_edge + 0.3f});
+    add_mat(root);
     add_stand(root);
     add_props(root);
+    const Plane mat_top{axis::up, {0, desk_top + mat_thickness, 0}};
+    root.add_child("StandShadow", {0.3f, desk_top + mat_thickness + 0.01f, 0.3f})
+        .add<ContactShadow>(3.3f, mat_top);
     const Plane top{axis::up, {0, desk_top, 0}};
-    for (const auto& [name, place, radius] : {std::tuple{"StandShadow", Vec3{0.3f, 0, 0.3f}, 3.3f},
-                                              {"BooksShadow", Vec3{-3.2f, 0, 9.8f}, 3.0f},
+    for (const auto& [name, place, radius] : {std::tuple{"BooksShadow", Vec3{-3.2f, 0, 9.8f}, 3.0f},
                                               {"PotShadow", Vec3{3.3f, 0, 10.0f}, 1.7f},
                                               {"StopwatchShadow", Vec3{-4.2f, 0, 2.7f}, 1.4f}})
         root.add_child(name, place + Vec3{0, desk_top + 0.01f, 0}).add<ContactShadow>(radius, top);
