@@ -14,6 +14,7 @@ constexpr Vec2 desk_size{34, 26};
 constexpr float desk_far_edge = 12.5f;
 constexpr Vec2 mat_centre{0, -4}, mat_size{6.6f, 14};
 constexpr float mat_thickness = 0.04f;
+constexpr Vec3 mug_place{2.55f, 0, -3.3f}, notes_place{-2.5f, 0, -3.4f};
 
 void add_stand(Object& root) {
     // A turned wooden foot with a soft felt pad, which the floating cube's shadow falls on.
@@ -102,6 +103,52 @@ void add_timer(MeshData& gloss) {
     gloss.append(timer.turn(Vec3{0, -20, 0}).move({-4.3f, desk_top, 2.6f}));
 }
 
+/// A mug of cocoa with two marshmallows, in front of the stand on the right. Tall screens show it.
+void add_mug(MeshData& gloss) {
+    const std::vector<Vec2> cup = smooth_path<Vec2>({{0, 0},
+                                                     {0.62f, 0},
+                                                     {0.7f, 0.08f},
+                                                     {0.74f, 1.25f},
+                                                     {0.68f, 1.32f},
+                                                     {0.62f, 1.25f},
+                                                     {0.6f, 0.2f},
+                                                     {0, 0.2f}},
+                                                    3);
+    MeshData mug = solids::lathe(cup, 40).occlude_base(0.25f).paint(palette::sky.lighter(0.25f));
+    mug.append(solids::torus(0.34f, 0.08f, 20, 8)
+                   .turn(Vec3{90, 0, 0})
+                   .scale({1, 1.2f, 1})
+                   .paint(palette::sky.lighter(0.25f))
+                   .move({0.74f, 0.68f, 0}));
+    mug.append(solids::cylinder(0.61f, 0.04f, 0, 32).paint(rgb(0x8A5A44)).move({0, 1.08f, 0}));
+    for (const auto& [at, turn] :
+         {std::pair{Vec3{-0.18f, 1.14f, 0.1f}, 20.0f}, {Vec3{0.2f, 1.15f, -0.14f}, -35.0f}})
+        mug.append(
+            solids::rounded_box(Vec3{0.26f}, 0.08f, 2).paint(rgb(0xFFF4F0)).turn(Vec3{10, turn, 6}).move(at));
+    gloss.append(
+        mug.scale(0.85f).turn(Vec3{0, 150, 0}).move(mug_place + Vec3{0, desk_top + mat_thickness, 0}));
+}
+
+/// A pad of sticky notes and a pencil lying on it, in front of the stand on the left.
+void add_notes(MeshData& gloss, MeshData& pages) {
+    const Vec3 place = notes_place + Vec3{0, desk_top + mat_thickness, 0};
+    pages.append(solids::rounded_box({1.5f, 0.22f, 1.5f}, 0.04f, 2)
+                     .move({0, 0.11f, 0})
+                     .turn(Vec3{0, 18, 0})
+                     .move(place));
+    gloss.append(solids::rounded_box({1.52f, 0.04f, 1.52f}, 0.02f, 1)
+                     .paint(palette::sun.lighter(0.35f))
+                     .move({0, 0.24f, 0})
+                     .turn(Vec3{0, 18, 0})
+                     .move(place));
+    gloss.append(pencil_mesh(palette::violet)
+                     .scale(0.55f)
+                     .turn(Vec3{0, 0, -90})
+                     .move({-0.75f, 0.33f, 0.1f})
+                     .turn(Vec3{0, -24, 0})
+                     .move(place));
+}
+
 /// A soft cutting mat beneath the stand, ruled in squares: it calms the grain where the eye rests. Lighter
 /// towards the window, with a bolder rule every fifth square.
 void add_mat(Object& root) {
@@ -139,6 +186,8 @@ void add_props(Object& root) {
     add_books(gloss, pages);
     add_pencil_pot(gloss);
     add_timer(gloss);
+    add_mug(gloss);
+    add_notes(gloss, pages);
     add_model(root, "Props", std::move(gloss), materials::gloss());
     add_model(root, "Pages", std::move(pages),
               make_material({.colour = rgb(0xFFF8EC), .roughness = 0.6f, .texture = textures::paper()}));
@@ -160,14 +209,20 @@ void add_desk(Object& root) {
     add_mat(root);
     add_stand(root);
     add_props(root);
-    const Plane mat_top{axis::up, {0, desk_top + mat_thickness, 0}};
-    root.add_child("StandShadow", {0.3f, desk_top + mat_thickness + 0.01f, 0.3f})
-        .add<ContactShadow>(3.3f, mat_top);
-    const Plane top{axis::up, {0, desk_top, 0}};
-    for (const auto& [name, place, radius] : {std::tuple{"BooksShadow", Vec3{-3.2f, 0, 9.8f}, 3.0f},
-                                              {"PotShadow", Vec3{3.3f, 0, 10.0f}, 1.7f},
-                                              {"StopwatchShadow", Vec3{-4.2f, 0, 2.7f}, 1.4f}})
-        root.add_child(name, place + Vec3{0, desk_top + 0.01f, 0}).add<ContactShadow>(radius, top);
+    // Soft blots ground what stands on the mat, and what stands on the bare desk.
+    for (const auto& [floor, shadows] :
+         {std::pair{desk_top + mat_thickness,
+                    std::vector<std::tuple<const char*, Vec3, float>>{{"StandShadow", {0.3f, 0, 0.3f}, 3.3f},
+                                                                      {"MugShadow", mug_place, 0.95f},
+                                                                      {"NotesShadow", notes_place, 1.2f}}},
+          {desk_top,
+           {{"BooksShadow", {-3.2f, 0, 9.8f}, 3.0f},
+            {"PotShadow", {3.3f, 0, 10.0f}, 1.7f},
+            {"StopwatchShadow", {-4.2f, 0, 2.7f}, 1.4f}}}}) {
+        const Plane plane{axis::up, {0, floor, 0}};
+        for (const auto& [name, place, radius] : shadows)
+            root.add_child(name, place + Vec3{0, floor + 0.01f, 0}).add<ContactShadow>(radius, plane);
+    }
 }
 
 }  // namespace games::twistycube

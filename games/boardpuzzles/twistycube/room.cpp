@@ -223,8 +223,9 @@ void add_room(Object& root, const RoomDef& room) {
     add_shelf(root, room, gloss);
     add_model(root, "Room", std::move(gloss), materials::satin());
     MeshData cloth = curtain(-1).append(curtain(1)).move(window_at);
-    MaterialPtr linen = make_material({.roughness = 0.8f, .softness = 0.7f, .texture = textures::felt()});
-    linen->double_sided = true;
+    // Its folds are painted in, so it needs none of the studio lighting.
+    MaterialPtr linen = materials::matte({}, textures::felt());
+    linen->takes_shadow = false;
     add_model(root, "Curtains", std::move(cloth), std::move(linen));
 }
 
