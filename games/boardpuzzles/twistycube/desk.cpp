@@ -153,14 +153,8 @@ void add_notes(MeshData& gloss, MeshData& pages) {
 /// towards the window, with a bolder rule every fifth square.
 void add_mat(Object& root) {
     constexpr Colour mat = rgb(0xB4DED6), rule = rgb(0xD9F1EC);
-    MeshData pad =
-        solids::rounded_box({mat_size.x, mat_thickness, mat_size.y}, 0.02f, 2).paint(mat.deeper(0.15f));
-    pad.append(solids::ground(mat_size - Vec2{0.04f}, {8, 16})
-                   .paint([&](const Vertex& vertex) {
-                       const float back = smooth_step(-mat_size.y / 2, mat_size.y / 2, vertex.position.z);
-                       return blend(mat.deeper(0.06f), mat.lighter(0.12f), back);
-                   })
-                   .move({0, mat_thickness / 2 + 0.002f, 0}));
+    // The rules first and the pad's body last, so that the depth test spares what lies beneath.
+    MeshData pad;
     const auto line = [&](Vec2 centre, Vec2 size) {
         pad.append(solids::ground(size).paint(rule).move({centre.x, mat_thickness / 2 + 0.006f, centre.y}));
     };
@@ -174,6 +168,14 @@ void add_mat(Object& root) {
         line({-inner.x / 2 + static_cast<float>(i), 0}, {i % 5 == 0 ? bold : fine, inner.y});
     for (int i = 1; static_cast<float>(i) < inner.y; ++i)
         line({0, inner.y / 2 - static_cast<float>(i)}, {inner.x, i % 5 == 0 ? bold : fine});
+    pad.append(solids::ground(mat_size - Vec2{0.04f}, {8, 16})
+                   .paint([&](const Vertex& vertex) {
+                       const float back = smooth_step(-mat_size.y / 2, mat_size.y / 2, vertex.position.z);
+                       return blend(mat.deeper(0.06f), mat.lighter(0.12f), back);
+                   })
+                   .move({0, mat_thickness / 2 + 0.002f, 0}));
+    pad.append(
+        solids::rounded_box({mat_size.x, mat_thickness, mat_size.y}, 0.02f, 2).paint(mat.deeper(0.15f)));
     MaterialPtr paint = materials::matte();
     paint->takes_shadow = false;
     add_model(root, "Mat", std::move(pad), std::move(paint),
@@ -196,6 +198,8 @@ void add_props(Object& root) {
 }  // namespace
 
 void add_desk(Object& root) {
+    // The matte things are drawn after the lit ones in the order they come: the mat before the desk it hides.
+    add_mat(root);
     const Vec3 centre{0, desk_top - desk_thickness / 2, desk_far_edge - desk_size.y / 2};
     // The grain runs away from the player, as on a desk seen from its chair.
     // The desk fills most of the screen, so it takes no shadow map: soft blots ground what stands on it.
@@ -206,7 +210,6 @@ void add_desk(Object& root) {
         solids::rounded_box({desk_size.y, desk_thickness, desk_size.x}, 0.3f, 4).map_box(7).turn({0, 90, 0}),
         std::move(wood), centre);
     add_room(root, {.floor = desk_top, .wall = desk_far_edge + 0.3f});
-    add_mat(root);
     add_stand(root);
     add_props(root);
     // Soft blots ground what stands on the mat, and what stands on the bare desk.

@@ -37,15 +37,19 @@ void add_wall(Object& root, const RoomDef& room) {
 }
 
 /// What shows through the panes: a pale morning sky over soft green hills, unlit, so it reads as daylight.
+/// The nearest layers come first, so that the depth test spares the farther ones what they hide.
 MeshData window_view() {
+    constexpr int layers = 3;
     const Vec2 size = window_size - Vec2{frame_width};
-    MeshData view = solids::wall(size, {1, 16}).paint([&](const Vertex& vertex) {
+    std::array<MeshData, layers + 1> by_depth;
+    const MeshData sky = solids::wall(size, {1, 16}).paint([&](const Vertex& vertex) {
         const float up = vertex.uv.y;
         return blend(blend(rgb(0xFFE9D6), rgb(0xCFE6FF), smooth_step(0.1f, 0.55f, up)), rgb(0x9CCBFA),
                      smooth_step(0.55f, 1.0f, up));
     });
     const auto layer = [&](const Outline& shape, Colour colour, int depth) {
-        view.append(solids::flat(shape).paint(colour).move({0, 0, -0.04f * static_cast<float>(depth)}));
+        by_depth[depth].append(
+            solids::flat(shape).paint(colour).move({0, 0, -0.04f * static_cast<float>(depth)}));
     };
     const float floor_y = -size.y / 2;
     const auto hill = [&](float left, float right, float top, float wave, float phase) {
@@ -85,7 +89,9 @@ MeshData window_view() {
     };
     layer(cloud({-1.1f, 2.3f}, 0.9f), rgb(0xFFFFFF), 1);
     layer(cloud({1.4f, 1.1f}, 0.6f), rgb(0xFDF8FF), 1);
-    return view;
+    MeshData view;
+    for (int depth = layers; depth > 0; --depth) view.append(by_depth[depth]);
+    return view.append(sky);
 }
 
 /// A painted wooden frame with four panes, its sill, and a curtain rod above it.
@@ -203,7 +209,9 @@ MeshData bunting() {
 void add_shelf(Object& root, const RoomDef& room, MeshData& gloss) {
     const Vec3 centre{shelf_centre.x, room.floor + shelf_centre.y, room.wall - shelf_depth / 2};
     MeshData board = solids::rounded_box({shelf_length, shelf_thickness, shelf_depth}, 0.1f, 3).map_box(3);
-    add_model(root, "Shelf", std::move(board), materials::satin(rgb(0xE8B584), textures::wood()), centre);
+    MaterialPtr wood = materials::satin(rgb(0xE8B584), textures::wood());
+    wood->casts_shadow = false;
+    add_model(root, "Shelf", std::move(board), std::move(wood), centre);
     MeshData things;
     add_shelf_things(things);
     for (const float x : {-1.9f, 1.9f})
@@ -216,17 +224,22 @@ void add_shelf(Object& root, const RoomDef& room, MeshData& gloss) {
 }  // namespace
 
 void add_room(Object& root, const RoomDef& room) {
-    add_wall(root, room);
+    // The unlit and matte things are drawn after the rest in the order they come, so the nearest come first.
     const Vec3 window_at{window_centre.x, room.floor + window_centre.y, room.wall};
-    add_model(root, "WindowView", window_view(), materials::unlit(), window_at + Vec3{0, 0, -0.05f});
-    MeshData gloss = window_frame().move(window_at + Vec3{0, 0, -frame_depth / 2});
-    add_shelf(root, room, gloss);
-    add_model(root, "Room", std::move(gloss), materials::satin());
     MeshData cloth = curtain(-1).append(curtain(1)).move(window_at);
     // Its folds are painted in, so it needs none of the studio lighting.
     MaterialPtr linen = materials::matte({}, textures::felt());
     linen->takes_shadow = false;
     add_model(root, "Curtains", std::move(cloth), std::move(linen));
+    add_model(root, "WindowView", window_view(), materials::unlit(), window_at + Vec3{0, 0, -0.05f});
+    add_wall(root, room);
+
+    // All of it stands beyond the reach of the shadows, so none of it casts one.
+    MeshData gloss = window_frame().move(window_at + Vec3{0, 0, -frame_depth / 2});
+    add_shelf(root, room, gloss);
+    MaterialPtr satin = materials::satin();
+    satin->casts_shadow = false;
+    add_model(root, "Room", std::move(gloss), std::move(satin));
 }
 
 }  // namespace games::twistycube
