@@ -151,7 +151,7 @@ void add_notes(MeshData& gloss, MeshData& pages) {
 
 /// A soft cutting mat beneath the stand, ruled in squares: it calms the grain where the eye rests. Lighter
 /// towards the window, with a bolder rule every fifth square.
-void add_mat(Object& root) {
+MeshData mat_mesh() {
     constexpr Colour mat = rgb(0xB4DED6), rule = rgb(0xD9F1EC);
     // The rules first and the pad's body last, so that the depth test spares what lies beneath.
     MeshData pad;
@@ -176,10 +176,7 @@ void add_mat(Object& root) {
                    .move({0, mat_thickness / 2 + 0.002f, 0}));
     pad.append(
         solids::rounded_box({mat_size.x, mat_thickness, mat_size.y}, 0.02f, 2).paint(mat.deeper(0.15f)));
-    MaterialPtr paint = materials::matte();
-    paint->takes_shadow = false;
-    add_model(root, "Mat", std::move(pad), std::move(paint),
-              {mat_centre.x, desk_top + mat_thickness / 2, mat_centre.y});
+    return pad.move({mat_centre.x, desk_top + mat_thickness / 2, mat_centre.y});
 }
 
 /// The props share two meshes, so that they cost two draws.
@@ -198,8 +195,13 @@ void add_props(Object& root) {
 }  // namespace
 
 void add_desk(Object& root) {
-    // The matte things are drawn after the lit ones in the order they come: the mat before the desk it hides.
-    add_mat(root);
+    // The matte things are drawn after the lit ones in the order they come: the mat before the desk it hides,
+    // and before the room's wall.
+    MeshData painted = mat_mesh();
+    add_room(root, {.floor = desk_top, .wall = desk_far_edge + 0.3f}, painted);
+    MaterialPtr paint = materials::matte();
+    paint->takes_shadow = false;
+    add_model(root, "Scenery", std::move(painted), std::move(paint));
     const Vec3 centre{0, desk_top - desk_thickness / 2, desk_far_edge - desk_size.y / 2};
     // The grain runs away from the player, as on a desk seen from its chair.
     // The desk fills most of the screen, so it takes no shadow map: soft blots ground what stands on it.
@@ -209,7 +211,6 @@ void add_desk(Object& root) {
         root, "Desk",
         solids::rounded_box({desk_size.y, desk_thickness, desk_size.x}, 0.3f, 4).map_box(7).turn({0, 90, 0}),
         std::move(wood), centre);
-    add_room(root, {.floor = desk_top, .wall = desk_far_edge + 0.3f});
     add_stand(root);
     add_props(root);
     // Soft blots ground what stands on the mat, and what stands on the bare desk.

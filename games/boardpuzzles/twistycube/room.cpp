@@ -14,8 +14,9 @@ constexpr float shelf_length = 4.8f, shelf_depth = 1.5f, shelf_thickness = 0.28f
 constexpr Colour wall_low = rgb(0xFCE4EA), wall_high = rgb(0xE4E6FF);
 constexpr Colour frame_paint = rgb(0xFFFCF6);
 
-/// The studio wall: warm at the desk, cool above, lit round the window and a little darker at the top.
-void add_wall(Object& root, const RoomDef& room) {
+/// The studio wall, beyond the reach of the shadows: warm at the desk, cool above, lit round the window and a
+/// little darker at the top.
+MeshData wall_mesh(const RoomDef& room) {
     constexpr Vec2 size{60, 34};
     MeshData wall = solids::wall(size, {40, 34}).move({0, size.y / 2, 0});
     const Vec2 glow_centre = window_centre - Vec2{0, room.floor};
@@ -30,10 +31,7 @@ void add_wall(Object& root, const RoomDef& room) {
         .occlude([](const Vertex& vertex) {
             return blend(0.84f, 1.0f, smooth_step(0.0f, 5.0f, vertex.position.y));
         });
-    // Beyond the reach of the shadows, so it takes none: their edge would cross it.
-    MaterialPtr paint = materials::matte();
-    paint->takes_shadow = false;
-    add_model(root, "Wall", std::move(wall), std::move(paint), {0, room.floor - 0.1f, room.wall});
+    return wall.move({0, room.floor - 0.1f, room.wall});
 }
 
 /// What shows through the panes: a pale morning sky over soft green hills, unlit, so it reads as daylight.
@@ -128,7 +126,7 @@ MeshData curtain(float side) {
     });
     cloth.paint([&](const Vertex& vertex) {
         const float crest = (1 + std::cos(vertex.uv.x * folds * tau)) / 2;
-        return blend(rgb(0xF6B8B0), rgb(0xFFE7DD), crest * 0.7f + 0.3f * vertex.uv.y);
+        return blend(rgb(0xEAAFA9), rgb(0xFAE0D8), crest * 0.7f + 0.3f * vertex.uv.y);
     });
     const float x = side * (window_size.x / 2 + 0.55f);
     return cloth.move({x, window_size.y / 2 + 0.55f, -0.85f});
@@ -223,16 +221,12 @@ void add_shelf(Object& root, const RoomDef& room, MeshData& gloss) {
 
 }  // namespace
 
-void add_room(Object& root, const RoomDef& room) {
+void add_room(Object& root, const RoomDef& room, MeshData& painted) {
     // The unlit and matte things are drawn after the rest in the order they come, so the nearest come first.
     const Vec3 window_at{window_centre.x, room.floor + window_centre.y, room.wall};
-    MeshData cloth = curtain(-1).append(curtain(1)).move(window_at);
-    // Its folds are painted in, so it needs none of the studio lighting.
-    MaterialPtr linen = materials::matte({}, textures::felt());
-    linen->takes_shadow = false;
-    add_model(root, "Curtains", std::move(cloth), std::move(linen));
+    painted.append(curtain(-1).append(curtain(1)).move(window_at));
     add_model(root, "WindowView", window_view(), materials::unlit(), window_at + Vec3{0, 0, -0.05f});
-    add_wall(root, room);
+    painted.append(wall_mesh(room));
 
     // All of it stands beyond the reach of the shadows, so none of it casts one.
     MeshData gloss = window_frame().move(window_at + Vec3{0, 0, -frame_depth / 2});

@@ -12,7 +12,8 @@ struct RoomDef {
 };
 
 /// The studio round the desk: its wall, a curtained window to the left and a shelf of things to the right.
-/// Nothing here has a collider, so a drag that starts on any of it turns the whole cube.
-void add_room(Object& root, const RoomDef& room);
+/// The wall and the curtains, whose light is painted in, go into `painted`, in world space, to be drawn in
+/// one call. Nothing here has a collider, so a drag that starts on any of it turns the whole cube.
+void add_room(Object& root, const RoomDef& room, MeshData& painted);
 
 }  // namespace games::twistycube
