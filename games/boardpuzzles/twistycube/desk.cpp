@@ -114,13 +114,13 @@ void add_mug(MeshData& gloss) {
                                                      {0.6f, 0.2f},
                                                      {0, 0.2f}},
                                                     3);
-    MeshData mug = solids::lathe(cup, 40).occlude_base(0.25f).paint(palette::sky.lighter(0.25f));
-    mug.append(solids::torus(0.34f, 0.08f, 20, 8)
+    MeshData mug = solids::lathe(cup, 28).occlude_base(0.25f).paint(palette::sky.lighter(0.25f));
+    mug.append(solids::torus(0.34f, 0.08f, 16, 6)
                    .turn(Vec3{90, 0, 0})
                    .scale({1, 1.2f, 1})
                    .paint(palette::sky.lighter(0.25f))
                    .move({0.74f, 0.68f, 0}));
-    mug.append(solids::cylinder(0.61f, 0.04f, 0, 32).paint(rgb(0x8A5A44)).move({0, 1.08f, 0}));
+    mug.append(solids::cylinder(0.61f, 0.04f, 0, 28).paint(rgb(0x8A5A44)).move({0, 1.08f, 0}));
     for (const auto& [at, turn] :
          {std::pair{Vec3{-0.18f, 1.14f, 0.1f}, 20.0f}, {Vec3{0.2f, 1.15f, -0.14f}, -35.0f}})
         mug.append(

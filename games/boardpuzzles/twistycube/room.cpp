@@ -18,7 +18,7 @@ constexpr Colour frame_paint = rgb(0xFFFCF6);
 /// little darker at the top.
 MeshData wall_mesh(const RoomDef& room) {
     constexpr Vec2 size{60, 34};
-    MeshData wall = solids::wall(size, {40, 34}).move({0, size.y / 2, 0});
+    MeshData wall = solids::wall(size, {16, 14}).move({0, size.y / 2, 0});
     const Vec2 glow_centre = window_centre - Vec2{0, room.floor};
     wall.paint([&](const Vertex& vertex) {
             const Vec2 at{vertex.position.x, vertex.position.y};
@@ -102,7 +102,7 @@ MeshData window_frame() {
             panes.push_back(transformed(rounded_outline({pane_w, pane_h}, 0.16f), {1, 1},
                                         {x * (pane_w + mullion) / 2, y * (pane_h + mullion) / 2}));
     MeshData frame = solids::extrude(rounded_outline(window_size, 0.36f),
-                                     {.depth = frame_depth, .bevel = 0.1f, .bevel_steps = 3, .holes = panes})
+                                     {.depth = frame_depth, .bevel = 0.1f, .bevel_steps = 2, .holes = panes})
                          .paint(frame_paint);
     frame.append(solids::rounded_box({window_size.x + 1.0f, 0.3f, 1.1f}, 0.12f, 3)
                      .paint(frame_paint)
@@ -118,7 +118,7 @@ MeshData window_frame() {
 MeshData curtain(float side) {
     constexpr int folds = 5;
     constexpr float width = 1.9f, height = 9.4f, depth = 0.26f;
-    MeshData cloth = solids::surface({folds * 8, 10}, [&](Vec2 at) {
+    MeshData cloth = solids::surface({folds * 6, 6}, [&](Vec2 at) {
         // Gathered a little towards the bottom, where it hangs loose.
         const float x = (at.x - 0.5f) * width * blend(0.85f, 1.0f, at.y);
         const float z = -depth * (1 + std::cos(at.x * folds * tau)) / 2;
@@ -138,11 +138,11 @@ void add_shelf_things(MeshData& gloss) {
     const std::vector<Vec2> pot = smooth_path<Vec2>(
         {{0, 0}, {0.45f, 0}, {0.6f, 0.9f}, {0.68f, 1.0f}, {0.6f, 1.06f}, {0.52f, 0.96f}, {0, 0.96f}}, 3);
     const Vec3 pot_at = top + Vec3{-1.9f, 0, 0};
-    gloss.append(solids::lathe(pot, 32).occlude_base(0.3f).paint(rgb(0xFF9E7A)).move(pot_at));
+    gloss.append(solids::lathe(pot, 24).occlude_base(0.3f).paint(rgb(0xFF9E7A)).move(pot_at));
     for (int i = 0; i < 9; ++i) {
         const float around = static_cast<float>(i) * 40, lean = 35 + static_cast<float>(i % 3) * 14;
         const Colour leaf = blend(palette::mint, rgb(0x2FA864), static_cast<float>(i % 3) / 2);
-        gloss.append(solids::sphere(0.5f, 12)
+        gloss.append(solids::sphere(0.5f, 8)
                          .scale({0.26f, 1, 0.08f})
                          .move({0, 0.55f, 0})
                          .turn(Vec3{0, around, lean})
@@ -154,7 +154,7 @@ void add_shelf_things(MeshData& gloss) {
                                                     {palette::sun, 1.45f},
                                                     {palette::coral, 1.25f}}) {
         const float x = -0.55f + 0.34f * static_cast<float>(i++);
-        gloss.append(solids::rounded_box({0.3f, height, 1.05f}, 0.06f, 2)
+        gloss.append(solids::rounded_box({0.3f, height, 1.05f}, 0.06f, 1)
                          .paint(colour)
                          .append(solids::rounded_box({0.32f, 0.08f, 1.07f}, 0.02f, 1)
                                      .paint(colour.lighter(0.5f))
@@ -163,16 +163,16 @@ void add_shelf_things(MeshData& gloss) {
     }
     // The little cube: a dark body with a face of each of three colours turned to the room.
     constexpr float body = 0.9f, sticker = 0.36f;
-    MeshData little = solids::rounded_box(Vec3{body}, 0.12f, 3).paint(rgb(0x33355E));
+    MeshData little = solids::rounded_box(Vec3{body}, 0.12f, 2).paint(rgb(0x33355E));
     for (const auto& [normal, colour] : {std::pair{-axis::forward, palette::coral},
                                          {axis::up, palette::sun},
                                          {-axis::right, palette::sky}}) {
         const Quat facing = rotation_between(axis::forward, -normal);
         for (const float a : {-1.0f, 1.0f})
             for (const float b : {-1.0f, 1.0f})
-                little.append(solids::rounded_box({sticker, sticker, 0.04f}, 0.06f, 2)
+                little.append(solids::flat(rounded_outline(Vec2{sticker}, 0.06f, 3))
                                   .paint(colour)
-                                  .move({a * 0.21f, b * 0.21f, -body / 2})
+                                  .move({a * 0.21f, b * 0.21f, -body / 2 - 0.01f})
                                   .turn(facing));
     }
     gloss.append(little.turn(Vec3{0, 30, 0}).move(top + Vec3{1.85f, body / 2, 0}));
@@ -209,7 +209,6 @@ void add_shelf(Object& root, const RoomDef& room, MeshData& gloss) {
     MeshData board = solids::rounded_box({shelf_length, shelf_thickness, shelf_depth}, 0.1f, 3).map_box(3);
     MaterialPtr wood = materials::satin(rgb(0xE8B584), textures::wood());
     wood->casts_shadow = false;
-    wood->takes_shadow = false;
     add_model(root, "Shelf", std::move(board), std::move(wood), centre);
     MeshData things;
     add_shelf_things(things);
@@ -229,12 +228,12 @@ void add_room(Object& root, const RoomDef& room, MeshData& painted) {
     add_model(root, "WindowView", window_view(), materials::unlit(), window_at + Vec3{0, 0, -0.05f});
     painted.append(wall_mesh(room));
 
-    // All of it stands beyond the reach of the shadows, so none of it casts or takes one.
+    // All of it stands beyond the reach of the shadows, so none of it casts one. It still takes them, as
+    // the desk's things do, which keeps to shaders that the scene has already made.
     MeshData gloss = window_frame().move(window_at + Vec3{0, 0, -frame_depth / 2});
     add_shelf(root, room, gloss);
     MaterialPtr satin = materials::satin();
     satin->casts_shadow = false;
-    satin->takes_shadow = false;
     add_model(root, "Room", std::move(gloss), std::move(satin));
 }
 
