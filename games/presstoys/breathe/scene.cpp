@@ -153,28 +153,20 @@ void add_pads(Object& root, Clip& cycle, const MaterialPtr& silk) {
     }
 }
 
-/// Rings of light on the water and a glow behind the flower, that widen and brighten with each breath.
+/// Light on the water and behind the flower, that widens and brightens with each breath.
 void add_breathing_light(Object& root, Clip& cycle) {
+    // One picture holds the glow and its rings of light, which spread as the player breathes in.
     SpriteRenderer& halo = add_flat_sprite(
-        root, "Halo", {.sprite = sprites::glow(), .size = Vec2{17}, .order = -20, .additive = true},
+        root, "Halo",
+        {.sprite = load_sprite("breathe/halo"), .size = Vec2{1}, .order = -20, .additive = true},
         {0, -0.2f, 0});
-    cycle.colour(halo, halo.colour, with_the_breath(rgb(0xFF9AC8, 0.2f), rgb(0xFFC0D8, 0.75f)));
-    halo.colour.a = 0.2f;
-
-    for (int i = 0; i < 3; ++i) {
-        const float at = static_cast<float>(i), lag = 0.15f * at;
-        SpriteRenderer& ring = add_flat_sprite(
-            root, "Swell", {.sprite = sprites::ring(), .size = Vec2{1}, .order = -15, .additive = true},
-            {0, -0.15f, 0});
-        cycle.scale(ring.object(), after_the_breath(Vec3{7.5f + 2.2f * at}, Vec3{10 + 3.6f * at}, lag))
-            .colour(
-                ring, ring.colour,
-                after_the_breath(rgb(0xC9B8FF, 0.06f - 0.015f * at), rgb(0xFFD0E6, 0.22f - 0.05f * at), lag));
-    }
+    cycle.scale(halo.object(), with_the_breath(Vec3{13}, Vec3{17.5f}))
+        .colour(halo, halo.colour, with_the_breath(rgb(0xD0A8F0, 0.22f), rgb(0xFFC8E0, 0.7f)));
+    halo.colour.a = 0.22f;
 
     // Stands up behind the flower, facing the camera.
     SpriteRenderer& aura = add_sprite(
-        root, "Aura", {.sprite = sprites::glow(), .size = Vec2{10, 8}, .order = -25, .additive = true},
+        root, "Aura", {.sprite = sprites::glow(), .size = Vec2{8.5f, 6.5f}, .order = -25, .additive = true},
         {0, 1.6f, 1.8f});
     aura.object().set_local_euler({view_pitch, 0, 0});
     cycle.colour(aura, aura.colour, with_the_breath(rgb(0xE8A8FF, 0.08f), rgb(0xFFC8E0, 0.3f)));
