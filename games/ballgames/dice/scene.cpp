@@ -1,5 +1,6 @@
 #include "games/ballgames/dice/scene.hpp"
 
+#include "games/ballgames/dice/dressing.hpp"
 #include "games/ballgames/dice/game_manager.hpp"
 #include "games/ballgames/dice/models.hpp"
 #include "games/ballgames/dice/sounds.hpp"
@@ -18,13 +19,30 @@ constexpr float lid_thickness = 60;
 /// Dice fall under more gravity than they rise against, so much bouncier ones would never settle.
 constexpr float die_bounce = 0.4f;
 
+/// Below the tray, clear of it: the hint, the roll button and the things lying either side of it.
+constexpr float bottom_margin = 360;
+/// Round the tray, what else stays in view.
+constexpr Vec2 view_border{2.5f, 1.2f};
+
 struct Setting {
     DieModel die;
     int dice_count;
     Outline tray;
     MaterialPtr rim, lining, table;
+    /// Sewn or set into the tray, on the lining or the rim.
+    MeshData trim;
+    MaterialPtr trim_material;
     Sound impact;
+    std::function<void(Object& root, const Outline& tray)> dress;
 };
+
+/// The tray grows longer on a taller screen, so that it fills the view's shape, within reason.
+float tray_length(float width, float shortest, float longest) {
+    const float free_height = screen().height() - kit::hub_bar_height - bottom_margin;
+    // The near end looms larger than the far one, which the last unit leaves room for.
+    const float fills = free_height * (width + view_border.x) / screen().width() - view_border.y - 1;
+    return std::clamp(fills, shortest, longest);
+}
 
 /// The dice are many times life size, and under plain gravity would topple in slow motion. One that
 /// comes to rest leaning on something is nudged, so that a face is always plainly on top.
@@ -152,6 +170,7 @@ void add_cup(Object& root, const Setting& setting) {
     cup.add<Collider>({.shape = shape::Box{{30, 4, 30}}, .centre = {0, -2, 0}, .friction = 1.4f});
     add_model(cup, "Rim", rim_mesh(setting.tray), setting.rim);
     add_model(cup, "Lining", lining_mesh(setting.tray), setting.lining);
+    add_model(cup, "Trim", setting.trim, setting.trim_material);
     add_walls(cup, setting.tray);
 }
 
@@ -171,18 +190,17 @@ void build_game(Object& root, const Setting& setting) {
     root.add<AudioSource>({.sound = setting.impact});
     auto& manager = root.add<GameManager>();
     manager.mainCamera = add_camera(root, {.pitch = 68,
-                                           .keeps_in_view = area_of(setting.tray).size() + Vec2{2.5f, 1.2f},
-                                           .bottom_margin = 220,
-                                           .backdrop_top = palette::blush,
-                                           .backdrop_bottom = palette::blush});
+                                           .keeps_in_view = area_of(setting.tray).size() + view_border,
+                                           .bottom_margin = bottom_margin});
     manager.fallMultiplierSpeed = 1.5f;
     manager.maxSpeed = 24;
     manager.diceCount = setting.dice_count;
     manager.selectedDice = die_template(setting);
     add_light(root, {.towards = {-0.55f, 0.8f, -0.08f}, .reach = 10});
     add_cup(root, setting);
-    add_model(root, "Ground", solids::ground({4, 2}), setting.table, {0, -tray_depth - 0.45f, 0})
-        .add<Ground>();
+    add_model(root, "Ground", lamplit_cloth(), setting.table, {0, table_height, 0}).add<Ground>();
+    add_tray_shadow(root, setting.tray, 1.6f);
+    setting.dress(root, setting.tray);
 
     const float zone_floor = face_trigger_distance * setting.die.uppermost_cosine;
     Object& zone = root.add_child("ScoreZone", {0, zone_floor + face_trigger_distance / 2, 0});
@@ -191,34 +209,73 @@ void build_game(Object& root, const Setting& setting) {
     add_controls(root, manager);
 }
 
-MaterialPtr tiled(MaterialPtr material, Vec2 tiles) {
-    material->texture_scale = tiles;
-    return material;
+/// Cream stitches sewn round the felt, a little in from the rim.
+MeshData stitches(const Outline& tray) {
+    constexpr float inset = 0.42f, spacing = 0.34f, thread = 0.035f;
+    const Outline seam = resample(offset(tray, -inset), spacing);
+    MeshData thread_mesh;
+    for (std::size_t i = 0; i < seam.size(); ++i) {
+        const Vec2 from = seam[i], to = blend(from, seam[(i + 1) % seam.size()], 0.55f);
+        thread_mesh.append(solids::tube({Vec3{from, -0.02f}, Vec3{to, -0.02f}}, thread, 5));
+    }
+    return std::move(thread_mesh.turn(Vec3{90, 0, 0}).paint(rgb(0xFFF1D6)));
+}
+
+/// Gold work for the jeweller's dish: a scalloped flange at the rim's foot, and a ring of beads
+/// where the rim meets the velvet.
+MeshData goldwork(Vec2 radii) {
+    constexpr int scallops = 30, points = 360;
+    Outline flange;
+    for (int i = 0; i < points; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / points;
+        const Vec2 on_oval = Vec2{std::cos(angle), std::sin(angle)} * radii;
+        const Vec2 out = unit(Vec2{std::cos(angle) / radii.x, std::sin(angle) / radii.y});
+        const float bump = std::sqrt(std::abs(std::cos(angle * scallops / 2)));
+        flange.push_back(on_oval + out * (rim_width + 0.25f + 0.32f * bump));
+    }
+    const Outline oval = transformed(circle_outline(1, 96), radii);
+    MeshData gold =
+        solids::extrude(
+            anticlockwise(flange),
+            {.depth = 0.2f, .bevel = 0.08f, .bevel_steps = 2, .holes = {anticlockwise(offset(oval, 0.3f))}})
+            .move({0, 0, tray_depth - 0.18f});
+    constexpr float bead = 0.085f;
+    for (const Vec2 at : resample(offset(oval, -bead * 0.6f), bead * 2.3f))
+        gold.append(solids::sphere(bead, 8).move({at, -bead * 0.7f}));
+    return std::move(gold.turn(Vec3{90, 0, 0}));
 }
 
 }  // namespace
 
 void build(Object& root) {
+    const Outline tray = rounded_outline({7.8f, tray_length(7.8f, 9.6f, 14.6f)}, 1.5f);
     build_game(
         root,
         {.die = six_sided_die(),
          .dice_count = 5,
-         .tray = rounded_outline({7.8f, 11.6f}, 1.5f),
+         .tray = tray,
          .rim = make_material(
-             {.colour = rgb(0xE9A566), .roughness = 0.26f, .softness = 0.3f, .texture = textures::wood()}),
-         .lining = materials::matte(rgb(0x45CFA0), textures::felt()),
-         .table = tiled(materials::matte(rgb(0xFFDFD6), textures::paper()), {14, 14}),
-         .impact = clack_sound()});
+             {.colour = rgb(0xE39A58), .roughness = 0.2f, .softness = 0.3f, .texture = textures::wood()}),
+         .lining = materials::matte(rgb(0x3FC49A), textures::felt()),
+         .table = checked_cloth(),
+         .trim = stitches(tray),
+         .trim_material = materials::matte(),
+         .impact = clack_sound(),
+         .dress = dress_game_night});
 }
 
 void build_gems(Object& root) {
+    const Vec2 radii{4.3f, tray_length(8.6f, 9.6f, 14.2f) / 2};
     build_game(root, {.die = eight_sided_gem(),
                       .dice_count = 3,
-                      .tray = transformed(circle_outline(1, 64), {4.3f, 5.9f}),
-                      .rim = materials::metal(rgb(0xFFCE6A)),
-                      .lining = materials::matte(rgb(0x5B3FB0), textures::felt()),
-                      .table = tiled(materials::matte(rgb(0xE6D6FF), textures::felt()), {12, 12}),
-                      .impact = chink_sound()});
+                      .tray = transformed(circle_outline(1, 64), radii),
+                      .rim = materials::metal(rgb(0xFFCE6A), 0.18f),
+                      .lining = tufted_velvet(rgb(0x8A5CE6)),
+                      .table = starry_velvet(),
+                      .trim = goldwork(radii),
+                      .trim_material = materials::metal(rgb(0xFFD27A), 0.24f),
+                      .impact = chink_sound(),
+                      .dress = dress_fortune_table});
 }
 
 }  // namespace games::dice
