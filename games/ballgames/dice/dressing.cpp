@@ -106,6 +106,13 @@ MeshData chip_stack(int count, Colour colour, int seed) {
         chip.append(solids::cylinder(radius * 0.62f, 0.02f, 0, 32)
                         .move({0, thickness / 2, 0})
                         .paint(blend(colour, palette::white, 0.75f)));
+        // Spots inlaid round the top, in line with the stripes of the edge.
+        for (int spot = 0; spot < 8; ++spot) {
+            chip.append(solids::rounded_box({0.2f, 0.02f, 0.11f}, 0.01f, 1)
+                            .move({radius * 0.82f, thickness / 2, 0})
+                            .turn(Vec3{0, 45.0f * static_cast<float>(spot) + 22.5f, 0})
+                            .paint(palette::white));
+        }
         stack.append(chip.turn(Vec3{0, turn, 0})
                          .move({drift.x, thickness * (static_cast<float>(i) + 0.5f) + 0.004f * i, drift.y}));
     }
@@ -140,16 +147,18 @@ void add_pouch(Object& root, Vec3 at, float yaw) {
                                                          {1.0f, 2.3f},
                                                          {0.45f, 2.8f},
                                                          {0.4f, 2.95f},
-                                                         {0.75f, 3.3f},
-                                                         {0.92f, 3.6f},
-                                                         {0.62f, 3.5f},
-                                                         {0.3f, 3.1f},
-                                                         {0, 3.05f}},
+                                                         {0.7f, 3.2f},
+                                                         {0.82f, 3.42f},
+                                                         {0.6f, 3.36f},
+                                                         {0.3f, 3.05f},
+                                                         {0, 3.0f}},
                                                         3);
     MeshData bag = solids::lathe(profile, 36).deform([](Vec3 point) {
         // Gathered cloth: the neck and the frill above it crumple in folds.
         const float around = std::atan2(point.z, point.x);
-        const float folds = 1 + 0.09f * smooth_step(2.0f, 3.0f, point.y) * std::sin(around * 9);
+        const float gathered =
+            smooth_step(2.0f, 2.9f, point.y) * 0.08f + smooth_step(3.0f, 3.4f, point.y) * 0.16f;
+        const float folds = 1 + gathered * std::sin(around * 9);
         return Vec3{point.x * folds, point.y, point.z * folds};
     });
     Object& shape = pouch.add_child("Bag", {-1.5f, 1.0f, 0}).set_local_euler({0, 0, -86});
@@ -287,8 +296,8 @@ MaterialPtr checked_cloth() {
 void dress_game_night(Object& root, const Outline& tray) {
     const Vec2 half = half_size(tray);
     const NearCorners corners = near_corners(half);
-    add_dice_cup(root, corners.left, -12);
-    add_chips(root, corners.right - Vec3{1.2f, 0, 0});
+    add_dice_cup(root, corners.left + Vec3{0.5f, 0, 0}, -12);
+    add_chips(root, corners.right - Vec3{1.6f, 0, 0});
     if (screen().height() / screen().width() > tall_screen)
         add_score_pad(root, {-half.x + 2.2f, 0, half.y + 2.9f}, -76);
 }
@@ -352,9 +361,9 @@ MaterialPtr tufted_velvet(Colour colour) {
 void dress_fortune_table(Object& root, const Outline& tray) {
     const Vec2 half = half_size(tray);
     const NearCorners corners = near_corners(half);
-    add_pouch(root, corners.left + Vec3{0.6f, 0, 0.2f}, -20);
-    add_loose_stones(root, corners.left + Vec3{1.5f, 0, -0.7f});
-    add_reading_glass(root, corners.right - Vec3{0.8f, 0, 0}, 200);
+    add_pouch(root, corners.left + Vec3{1.3f, 0, 0.3f}, -20);
+    add_loose_stones(root, corners.left + Vec3{2.0f, 0, -0.7f});
+    add_reading_glass(root, corners.right - Vec3{1.3f, 0, -0.1f}, 235);
     if (screen().height() / screen().width() > tall_screen) add_pearls(root, {-1.4f, 0, half.y + 2.7f}, 10);
 }
 

@@ -36,12 +36,18 @@ struct Setting {
     std::function<void(Object& root, const Outline& tray)> dress;
 };
 
-/// The tray grows longer on a taller screen, so that it fills the view's shape, within reason.
-float tray_length(float width, float shortest, float longest) {
+/// The tray grows longer on a taller screen and wider on a squat one, so that it fills the view's
+/// shape, within reason.
+Vec2 tray_size(float width, float shortest, float longest) {
+    constexpr float most_widening = 2;
+    // The near end looms larger than the far one, which this leaves room for.
+    constexpr float near_end = 1;
     const float free_height = screen().height() - kit::hub_bar_height - bottom_margin;
-    // The near end looms larger than the far one, which the last unit leaves room for.
-    const float fills = free_height * (width + view_border.x) / screen().width() - view_border.y - 1;
-    return std::clamp(fills, shortest, longest);
+    const float units_per_pixel = (width + view_border.x) / screen().width();
+    const float length =
+        std::clamp(free_height * units_per_pixel - view_border.y - near_end, shortest, longest);
+    const float widest = (length + view_border.y + near_end) * screen().width() / free_height - view_border.x;
+    return {std::clamp(widest, width, width + most_widening), length};
 }
 
 /// The dice are many times life size, and under plain gravity would topple in slow motion. One that
@@ -128,17 +134,22 @@ MeshData rim_mesh(const Outline& tray) {
     });
 }
 
-/// The floor of the tray, darker towards the rim.
+/// The floor of the tray: lit most in its middle, and darker towards the rim.
 MeshData lining_mesh(const Outline& tray) {
-    constexpr float shaded_width = 0.6f;
-    MeshData lining = solids::sweep(tray, {{-shaded_width, 0}, {-shaded_width * 0.35f, 0}, {0.1f, 0}});
+    // The rings go no deeper in than the tray's tightest corner, which would fold over.
+    constexpr float lit_depth = 1.5f, shaded_width = 0.6f;
+    MeshData lining = solids::sweep(tray, {{-lit_depth, 0},
+                                           {-lit_depth * 0.65f, 0},
+                                           {-shaded_width, 0},
+                                           {-shaded_width * 0.35f, 0},
+                                           {0.1f, 0}});
     lining.occlude([&](const Vertex& vertex) {
-        return blend(
-            1.0f, 0.72f,
-            std::pow(fraction_between(-shaded_width, 0.1f, signed_distance(tray, Vec2(vertex.position))),
-                     2.0f));
+        const float from_rim = signed_distance(tray, Vec2(vertex.position));
+        const float rim_shade = std::pow(fraction_between(-shaded_width, 0.1f, from_rim), 2.0f);
+        const float dimming = smooth_step(-lit_depth, -shaded_width, from_rim);
+        return blend(1.0f, 0.88f, dimming) * blend(1.0f, 0.72f, rim_shade);
     });
-    return lining.append(solids::flat(offset(tray, -shaded_width))).turn(Vec3{90, 0, 0}).map_box(3.2f);
+    return lining.append(solids::flat(offset(tray, -lit_depth))).turn(Vec3{90, 0, 0}).map_box(3.2f);
 }
 
 void add_wall(Object& cup, const char* name, Vec3 centre, Vec3 size, Quat rotation = no_rotation) {
@@ -248,7 +259,7 @@ MeshData goldwork(Vec2 radii) {
 }  // namespace
 
 void build(Object& root) {
-    const Outline tray = rounded_outline({7.8f, tray_length(7.8f, 9.6f, 14.6f)}, 1.5f);
+    const Outline tray = rounded_outline(tray_size(7.8f, 9.6f, 14.6f), 1.5f);
     build_game(
         root,
         {.die = six_sided_die(),
@@ -256,7 +267,7 @@ void build(Object& root) {
          .tray = tray,
          .rim = make_material(
              {.colour = rgb(0xE39A58), .roughness = 0.2f, .softness = 0.3f, .texture = textures::wood()}),
-         .lining = materials::matte(rgb(0x3FC49A), textures::felt()),
+         .lining = materials::matte(rgb(0x47CCA2), textures::felt()),
          .table = checked_cloth(),
          .trim = stitches(tray),
          .trim_material = materials::matte(),
@@ -265,7 +276,7 @@ void build(Object& root) {
 }
 
 void build_gems(Object& root) {
-    const Vec2 radii{4.3f, tray_length(8.6f, 9.6f, 14.2f) / 2};
+    const Vec2 radii = tray_size(8.6f, 9.6f, 14.2f) / 2.0f;
     build_game(root, {.die = eight_sided_gem(),
                       .dice_count = 3,
                       .tray = transformed(circle_outline(1, 64), radii),
