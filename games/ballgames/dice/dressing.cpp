@@ -236,18 +236,17 @@ void add_pearls(Object& root, Vec3 at, float yaw) {
 
 }  // namespace
 
-MeshData lamplit_cloth() {
+MeshData lamplit_cloth(Colour dusk_tint) {
     // In the floor's own units, which the fitting stretches twice as far along z as along x, to
     // a square `floor_width` wide.
     constexpr Vec2 size{4, 2};
     // The light's pool is an oval the shape of a tall screen, in world units.
     constexpr Vec2 pool_radii{6.5f, 11};
-    constexpr float pool = 0.5f, dusk = 1.35f, dusk_light = 0.6f;
+    constexpr float pool = 0.5f, dusk = 1.35f;
     return solids::ground(size, {32, 32}).paint([&](const Vertex& vertex) {
         const Vec2 world = Vec2{vertex.position.x, vertex.position.z} / (size / 2.0f) * (floor_width / 2);
         const Vec2 at = world / pool_radii;
-        const float light = blend(1.0f, dusk_light, smooth_step(pool, dusk, glm::length(at)));
-        return Colour{light, light, light * 1.02f, 1};
+        return blend(palette::white, dusk_tint, smooth_step(pool, dusk, glm::length(at)));
     });
 }
 

@@ -8,7 +8,8 @@ namespace games::dice {
 inline constexpr float table_height = -1.15f;
 
 /// A table cloth in a pool of lamplight, for the floor that is fitted to the view: `Ground`'s mesh.
-MeshData lamplit_cloth();
+/// Away from the lamp the cloth's colour is multiplied by `dusk_tint`.
+MeshData lamplit_cloth(Colour dusk_tint);
 
 /// A soft dark skirt on the table round the tray's foot, which seats it there.
 void add_tray_shadow(Object& root, const Outline& tray, float spread);

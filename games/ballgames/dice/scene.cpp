@@ -29,6 +29,8 @@ struct Setting {
     int dice_count;
     Outline tray;
     MaterialPtr rim, lining, table;
+    /// The table's shade away from the lamp.
+    Colour dusk_tint;
     /// Sewn or set into the tray, on the lining or the rim.
     MeshData trim;
     MaterialPtr trim_material;
@@ -209,7 +211,8 @@ void build_game(Object& root, const Setting& setting) {
     manager.selectedDice = die_template(setting);
     add_light(root, {.towards = {-0.55f, 0.8f, -0.08f}, .reach = 10});
     add_cup(root, setting);
-    add_model(root, "Ground", lamplit_cloth(), setting.table, {0, table_height, 0}).add<Ground>();
+    add_model(root, "Ground", lamplit_cloth(setting.dusk_tint), setting.table, {0, table_height, 0})
+        .add<Ground>();
     add_tray_shadow(root, setting.tray, 1.6f);
     setting.dress(root, setting.tray);
 
@@ -269,6 +272,7 @@ void build(Object& root) {
              {.colour = rgb(0xE39A58), .roughness = 0.2f, .softness = 0.3f, .texture = textures::wood()}),
          .lining = materials::matte(rgb(0x47CCA2), textures::felt()),
          .table = checked_cloth(),
+         .dusk_tint = rgb(0xC08FA6),
          .trim = stitches(tray),
          .trim_material = materials::matte(),
          .impact = clack_sound(),
@@ -283,6 +287,7 @@ void build_gems(Object& root) {
                       .rim = materials::metal(rgb(0xFFCE6A), 0.18f),
                       .lining = tufted_velvet(rgb(0x8A5CE6)),
                       .table = starry_velvet(),
+                      .dusk_tint = rgb(0x8C84D6),
                       .trim = goldwork(radii),
                       .trim_material = materials::metal(rgb(0xFFD27A), 0.24f),
                       .impact = chink_sound(),
