@@ -147,9 +147,9 @@ void add_pouch(Object& root, Vec3 at, float yaw) {
                                                          {1.0f, 2.3f},
                                                          {0.45f, 2.8f},
                                                          {0.4f, 2.95f},
-                                                         {0.7f, 3.2f},
-                                                         {0.82f, 3.42f},
-                                                         {0.6f, 3.36f},
+                                                         {0.62f, 3.2f},
+                                                         {0.7f, 3.42f},
+                                                         {0.52f, 3.38f},
                                                          {0.3f, 3.05f},
                                                          {0, 3.0f}},
                                                         3);
@@ -157,7 +157,7 @@ void add_pouch(Object& root, Vec3 at, float yaw) {
         // Gathered cloth: the neck and the frill above it crumple in folds.
         const float around = std::atan2(point.z, point.x);
         const float gathered =
-            smooth_step(2.0f, 2.9f, point.y) * 0.08f + smooth_step(3.0f, 3.4f, point.y) * 0.16f;
+            smooth_step(2.0f, 2.9f, point.y) * 0.08f + smooth_step(3.0f, 3.4f, point.y) * 0.28f;
         const float folds = 1 + gathered * std::sin(around * 9);
         return Vec3{point.x * folds, point.y, point.z * folds};
     });
@@ -230,7 +230,7 @@ void add_pearls(Object& root, Vec3 at, float yaw) {
     }
     Object& string = lying_on_table(root, "Pearls", at, yaw);
     add_model(string, "Beads", std::move(pearls),
-              make_material({.colour = rgb(0xFFF0E8), .roughness = 0.18f, .softness = 0.6f}));
+              make_material({.colour = rgb(0xFFE9EE), .roughness = 0.14f, .softness = 0.5f}));
     ground_it(string, 3.2f);
 }
 
