@@ -274,22 +274,36 @@ void add_tray_shadow(Object& root, const Outline& tray, float spread) {
     add_model(root, "TrayShadow", std::move(skirt), material, {0, table_height + 0.01f, 0});
 }
 
-MaterialPtr checked_cloth() {
-    constexpr int size = 128;
-    return cloth(
-        shared_texture("dice checked cloth", IVec2{size},
-                       [] {
-                           return Bitmap::painted(IVec2{size}, [](Vec2 uv) {
-                               // Where threads of the tint cross, the check is deepest.
-                               const float tint = (stripes(uv.x, 2) + stripes(uv.y, 2)) / 2;
-                               const float weave = 0.05f * tiled(uv, {48, 48}) + 0.04f * tiled(uv, {3, 3}, 2);
-                               const Colour check =
-                                   blend(rgb(0xFFF7F0), rgb(0xF4A3A0), tint * tint * 0.75f + tint * 0.15f);
-                               return check.lighter(weave);
-                           });
-                       },
-                       {.repeats = true}),
-        1.7f);
+MaterialPtr plaid_blanket() {
+    constexpr int size = 256;
+    // The stripes of the weave, the same across as along: where each ends, as a share of the tile.
+    struct Stripe {
+        float until;
+        Colour colour;
+    };
+    static constexpr std::array<Stripe, 8> sett{{{0.26f, rgb(0x6A86D6)},
+                                                 {0.3f, rgb(0xFFF4E2)},
+                                                 {0.47f, rgb(0xA9CBF2)},
+                                                 {0.49f, rgb(0xFF7D8E)},
+                                                 {0.66f, rgb(0xA9CBF2)},
+                                                 {0.7f, rgb(0xFFF4E2)},
+                                                 {0.96f, rgb(0x93B6EE)},
+                                                 {1.0f, rgb(0x6A86D6)}}};
+    const auto thread_at = [](float t) {
+        return std::ranges::find_if(sett, [t](const Stripe& stripe) { return t < stripe.until; })->colour;
+    };
+    return cloth(shared_texture("dice plaid blanket", IVec2{size},
+                                [thread_at] {
+                                    return Bitmap::painted(IVec2{size}, [&](Vec2 uv) {
+                                        // Warp and weft show in turn along the twill's diagonals.
+                                        const Colour warp = thread_at(uv.x), weft = thread_at(uv.y);
+                                        const float twill = glm::fract((uv.x + uv.y) * size / 4);
+                                        const Colour woven = blend(warp, weft, 0.35f + 0.3f * (twill < 0.5f));
+                                        return woven.lighter(0.06f * tiled(uv, {2, 2}, 2));
+                                    });
+                                },
+                                {.repeats = true}),
+                 4.2f);
 }
 
 void dress_game_night(Object& root, const Outline& tray) {

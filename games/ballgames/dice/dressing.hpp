@@ -14,8 +14,8 @@ MeshData lamplit_cloth(Colour dusk_tint);
 /// A soft dark skirt on the table round the tray's foot, which seats it there.
 void add_tray_shadow(Object& root, const Outline& tray, float spread);
 
-/// Game night: a checked cloth, a leather dice cup and stacks of chips; on a tall screen a score pad.
-MaterialPtr checked_cloth();
+/// Game night: a plaid blanket, a leather dice cup and stacks of chips; on a tall screen a score pad.
+MaterialPtr plaid_blanket();
 void dress_game_night(Object& root, const Outline& tray);
 
 /// A fortune teller's table: starry velvet, a pouch of loose stones and a loupe; on a tall screen

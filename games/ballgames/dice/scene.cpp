@@ -271,8 +271,8 @@ void build(Object& root) {
          .rim = make_material(
              {.colour = rgb(0xE39A58), .roughness = 0.2f, .softness = 0.3f, .texture = textures::wood()}),
          .lining = materials::matte(rgb(0x47CCA2), textures::felt()),
-         .table = checked_cloth(),
-         .dusk_tint = rgb(0xC08FA6),
+         .table = plaid_blanket(),
+         .dusk_tint = rgb(0x9AA6E2),
          .trim = stitches(tray),
          .trim_material = materials::matte(),
          .impact = clack_sound(),
