@@ -35,6 +35,7 @@ struct Setting {
     MeshData trim;
     MaterialPtr trim_material;
     Sound impact;
+    /// Lays out what else is on the table round the tray.
     std::function<void(Object& root, const Outline& tray)> dress;
 };
 
