@@ -72,7 +72,7 @@ void add_dice_cup(Object& root, Vec3 at, float yaw) {
                                                          {0, 0.34f}},
                                                         3);
     constexpr Colour leather = rgb(0xB5474B), lining = rgb(0x4A1C2A);
-    MeshData body = solids::lathe(profile, 40).paint([&](const Vertex& vertex) {
+    MeshData body = solids::lathe(profile, 32).paint([&](const Vertex& vertex) {
         const bool is_inside =
             glm::dot(Vec2{vertex.normal.x, vertex.normal.z}, Vec2{vertex.position.x, vertex.position.z}) < 0;
         return is_inside ? lining : leather;
@@ -83,7 +83,7 @@ void add_dice_cup(Object& root, Vec3 at, float yaw) {
     const float centre_height = 1.18f;
     Object& shape = cup.add_child("Body", {0, centre_height, 0}).set_local_rotation(lying);
     add_model(shape, "Leather", std::move(body.occlude_base(0.3f)),
-              make_material({.roughness = 0.42f, .softness = 0.2f, .texture = textures::stone()}));
+              make_material({.roughness = 0.42f, .softness = 0.2f, .texture = textures::felt()}));
     add_model(shape, "Band", solids::torus(1.44f, 0.07f, 48, 8).move({0, 2.3f, 0}),
               materials::metal(rgb(0xF1C163), 0.25f));
     add_model(shape, "Stitches", solids::torus(1.1f, 0.035f, 48, 6).move({0, 0.3f, 0}),
@@ -98,20 +98,23 @@ MeshData chip_stack(int count, Colour colour, int seed) {
     for (int i = 0; i < count; ++i) {
         const float turn = 360 * hash01(seed, i);
         const Vec2 drift = Vec2{hash01(seed + 1, i), hash01(seed + 2, i)} * 0.12f - 0.06f;
-        MeshData chip = solids::cylinder(radius, thickness, 0.04f, 48).paint([&](const Vertex& vertex) {
+        MeshData chip = solids::cylinder(radius, thickness, 0.04f, 32).paint([&](const Vertex& vertex) {
             const bool is_edge = std::abs(vertex.normal.y) < 0.6f;
             const float around = std::atan2(vertex.position.z, vertex.position.x) / (2 * pi) + 0.5f;
             return is_edge && stripes(around, 8) > 0.5f ? palette::white : colour;
         });
-        chip.append(solids::cylinder(radius * 0.62f, 0.02f, 0, 32)
-                        .move({0, thickness / 2, 0})
-                        .paint(blend(colour, palette::white, 0.75f)));
-        // Spots inlaid round the top, in line with the stripes of the edge.
-        for (int spot = 0; spot < 8; ++spot) {
-            chip.append(solids::rounded_box({0.2f, 0.02f, 0.11f}, 0.01f, 1)
-                            .move({radius * 0.82f, thickness / 2, 0})
-                            .turn(Vec3{0, 45.0f * static_cast<float>(spot) + 22.5f, 0})
-                            .paint(palette::white));
+        // Only the top of the stack shows its inlay, and the spots round it in line with the edge's
+        // stripes.
+        if (i == count - 1) {
+            chip.append(solids::cylinder(radius * 0.62f, 0.02f, 0, 24)
+                            .move({0, thickness / 2, 0})
+                            .paint(blend(colour, palette::white, 0.75f)));
+            for (int spot = 0; spot < 8; ++spot) {
+                chip.append(solids::rounded_box({0.2f, 0.02f, 0.11f}, 0)
+                                .move({radius * 0.82f, thickness / 2, 0})
+                                .turn(Vec3{0, 45.0f * static_cast<float>(spot) + 22.5f, 0})
+                                .paint(palette::white));
+            }
         }
         stack.append(chip.turn(Vec3{0, turn, 0})
                          .move({drift.x, thickness * (static_cast<float>(i) + 0.5f) + 0.004f * i, drift.y}));
@@ -251,13 +254,14 @@ MeshData lamplit_cloth(Colour dusk_tint) {
 }
 
 void add_tray_shadow(Object& root, const Outline& tray, float spread) {
-    const Outline inner = resample(offset(tray, -spread * 0.3f), 0.4f);
+    // It starts beneath the rim, and shows only beyond it.
+    const Outline inner = resample(offset(tray, spread * 0.15f), 0.4f);
     MeshData skirt;
     constexpr Colour shade = rgb(0x3A2A62);
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const Vec2 out = outward_at(inner, i);
         for (const auto [reach, depth] :
-             {std::pair{0.0f, 0.42f}, {spread * 0.55f, 0.2f}, {spread * 1.3f, 0.0f}}) {
+             {std::pair{0.0f, 0.42f}, {spread * 0.2f, 0.2f}, {spread * 0.7f, 0.0f}}) {
             const Vec2 at = inner[i] + out * reach;
             skirt.add_vertex({.position = {at.x, 0, at.y}, .colour = shade.with_alpha(depth)});
         }
@@ -299,7 +303,7 @@ MaterialPtr plaid_blanket() {
                                         const Colour warp = thread_at(uv.x), weft = thread_at(uv.y);
                                         const float twill = glm::fract((uv.x + uv.y) * size / 4);
                                         const Colour woven = blend(warp, weft, 0.35f + 0.3f * (twill < 0.5f));
-                                        return woven.lighter(0.06f * tiled(uv, {2, 2}, 2));
+                                        return woven;
                                     });
                                 },
                                 {.repeats = true}),
@@ -322,7 +326,7 @@ MaterialPtr starry_velvet() {
             "dice starry velvet", IVec2{size},
             [] {
                 return Bitmap::painted(IVec2{size}, [](Vec2 uv) {
-                    const float pile = 0.5f + 0.5f * tiled(uv, {24, 24}, 3);
+                    const float pile = 0.5f + 0.5f * tiled(uv, {24, 24});
                     Colour colour = blend(rgb(0x2C2A78), rgb(0x4A3C9E), pile * 0.6f);
                     // One star or speck to each cell, somewhere within it.
                     const Vec2 cell = glm::floor(uv * static_cast<float>(cells));

@@ -256,7 +256,7 @@ MeshData goldwork(Vec2 radii) {
             .move({0, 0, tray_depth - 0.18f});
     constexpr float bead = 0.085f;
     for (const Vec2 at : resample(offset(oval, -bead * 0.6f), bead * 2.3f))
-        gold.append(solids::sphere(bead, 8).move({at, -bead * 0.7f}));
+        gold.append(solids::sphere(bead, 6).move({at, -bead * 0.7f}));
     return std::move(gold.turn(Vec3{90, 0, 0}));
 }
 
