@@ -224,19 +224,25 @@ void build_game(Object& root, const Setting& setting) {
     add_controls(root, manager);
 }
 
-/// Cream stitches sewn round the felt, a little in from the rim.
+/// Cream stitches sewn round the felt, a little in from the rim: flat dashes, which are cheap to draw.
 MeshData stitches(const Outline& tray) {
-    constexpr float inset = 0.42f, spacing = 0.34f, thread = 0.035f;
+    constexpr float inset = 0.42f, spacing = 0.34f, thread = 0.035f, lift = 0.02f;
     const Outline seam = resample(offset(tray, -inset), spacing);
     MeshData thread_mesh;
     for (std::size_t i = 0; i < seam.size(); ++i) {
         const Vec2 from = seam[i], to = blend(from, seam[(i + 1) % seam.size()], 0.55f);
-        thread_mesh.append(solids::tube({Vec3{from, -0.02f}, Vec3{to, -0.02f}}, thread, 5));
+        const Vec2 side = unit(Vec2{to.y - from.y, from.x - to.x}) * thread;
+        std::array<std::uint32_t, 4> corners{};
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const Vec2 at = (k < 2 ? from : to) + (k == 0 || k == 3 ? side : -side);
+            corners[k] = thread_mesh.add_vertex({.position = {at, -lift}, .normal = -axis::forward});
+        }
+        thread_mesh.add_quad(corners[0], corners[1], corners[2], corners[3]);
     }
     return std::move(thread_mesh.turn(Vec3{90, 0, 0}).paint(rgb(0xFFF1D6)));
 }
 
-/// Gold work for the jeweller's dish: a scalloped flange at the rim's foot, and a ring of beads
+/// Gold work for the jeweller's dish: a scalloped flange at the rim's foot, and a rounded bezel
 /// where the rim meets the velvet.
 MeshData goldwork(Vec2 radii) {
     constexpr int scallops = 30, points = 360;
@@ -254,9 +260,13 @@ MeshData goldwork(Vec2 radii) {
             anticlockwise(flange),
             {.depth = 0.2f, .bevel = 0.08f, .bevel_steps = 2, .holes = {anticlockwise(offset(oval, 0.3f))}})
             .move({0, 0, tray_depth - 0.18f});
-    constexpr float bead = 0.085f;
-    for (const Vec2 at : resample(offset(oval, -bead * 0.6f), bead * 2.3f))
-        gold.append(solids::sphere(bead, 6).move({at, -bead * 0.7f}));
+    constexpr float bezel = 0.09f;
+    std::vector<Vec2> round;
+    for (int step = 0; step <= 6; ++step) {
+        const Vec2 on = direction_at(180.0f * static_cast<float>(step) / 6) * bezel;
+        round.emplace_back(on.x - bezel * 0.5f, -on.y);
+    }
+    gold.append(solids::sweep(oval, round));
     return std::move(gold.turn(Vec3{90, 0, 0}));
 }
 
