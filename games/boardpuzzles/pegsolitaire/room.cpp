@@ -15,7 +15,7 @@ constexpr Colour wash = rgb(0xCDE9EA), tea = rgb(0xB8672E), cup_glaze = rgb(0xFF
 /// One plank along x, with narrow rows at its long edges so that the seams can be shaded darker.
 MeshData plank(float z) {
     static constexpr std::array<float, 6> across{0, 0.04f, 0.35f, 0.65f, 0.96f, 1};
-    return solids::surface({48, 5}, [z](Vec2 uv) {
+    return solids::surface({12, 5}, [z](Vec2 uv) {
         const float v = across[static_cast<std::size_t>(std::lround(uv.y * 5))];
         return Vec3{(uv.x - 0.5f) * table_size.x, 0, z + (v - 0.5f) * plank_width};
     });
@@ -55,144 +55,153 @@ void ground(Object& thing, float radius, float table) {
 
 /// A cup of tea on its saucer, with a coral band and a coral handle.
 void add_teacup(Object& table, Vec3 at, float height) {
-    Object& cup = table.add_child("Teacup", at).set_local_euler({0, -35, 0});
-    const MaterialPtr china = materials::gloss(cup_glaze);
-    add_model(cup, "Saucer",
-              solids::lathe(smooth_path<Vec2>({{0, 0.02f},
-                                               {0.7f, 0},
-                                               {1.25f, 0.06f},
-                                               {1.55f, 0.2f},
-                                               {1.5f, 0.24f},
-                                               {1.2f, 0.14f},
-                                               {0.7f, 0.1f},
-                                               {0, 0.12f}},
-                                              3),
-                            40)
-                  .occlude_base(0.15f),
-              china);
-    const MeshData bowl =
-        solids::lathe(smooth_path<Vec2>({{0, 0.12f},
-                                         {0.42f, 0.12f},
-                                         {0.5f, 0.2f},
-                                         {0.78f, 0.55f},
-                                         {0.98f, 1.05f},
-                                         {1.04f, 1.22f},
-                                         {0.97f, 1.24f},
-                                         {0.92f, 1.08f},
-                                         {0.72f, 0.6f},
-                                         {0, 0.3f}},
-                                        3),
-                      40)
-            .paint([](const Vertex& vertex) {
-                const float y = vertex.position.y;
-                return y > 0.86f && y < 0.98f &&
-                               glm::length(Vec2{vertex.position.x, vertex.position.z}) > 0.9f
-                           ? palette::coral
-                           : cup_glaze;
-            })
-            .occlude_base(0.3f);
-    add_model(cup, "Cup", bowl, materials::gloss());
-    add_model(cup, "Handle", solids::torus(0.3f, 0.075f, 24, 10).scale({1, 1.2f, 1}).turn(Vec3{90, 0, 0}),
-              materials::gloss(palette::coral), {1.05f, 0.78f, 0});
-    add_model(cup, "Tea", solids::cylinder(0.94f, 0.04f, 0.02f, 36), materials::gloss(tea), {0, 1.04f, 0});
+    MeshData china = solids::lathe(smooth_path<Vec2>({{0, 0.02f},
+                                                      {0.7f, 0},
+                                                      {1.25f, 0.06f},
+                                                      {1.55f, 0.2f},
+                                                      {1.5f, 0.24f},
+                                                      {1.2f, 0.14f},
+                                                      {0.7f, 0.1f},
+                                                      {0, 0.12f}},
+                                                     3),
+                                   40)
+                         .occlude_base(0.15f)
+                         .paint(cup_glaze);
+    china.append(solids::lathe(smooth_path<Vec2>({{0, 0.12f},
+                                                  {0.42f, 0.12f},
+                                                  {0.5f, 0.2f},
+                                                  {0.78f, 0.55f},
+                                                  {0.98f, 1.05f},
+                                                  {1.04f, 1.22f},
+                                                  {0.97f, 1.24f},
+                                                  {0.92f, 1.08f},
+                                                  {0.72f, 0.6f},
+                                                  {0, 0.3f}},
+                                                 3),
+                               40)
+                     .paint([](const Vertex& vertex) {
+                         const float y = vertex.position.y;
+                         const bool band = y > 0.86f && y < 0.98f &&
+                                           glm::length(Vec2{vertex.position.x, vertex.position.z}) > 0.9f;
+                         return band ? palette::coral : cup_glaze;
+                     })
+                     .occlude_base(0.3f));
+    china.append(solids::torus(0.3f, 0.075f, 24, 10)
+                     .scale({1, 1.2f, 1})
+                     .turn(Vec3{90, 0, 0})
+                     .move({1.05f, 0.78f, 0})
+                     .paint(palette::coral));
+    china.append(solids::cylinder(0.94f, 0.04f, 0.02f, 36).move({0, 1.04f, 0}).paint(tea));
+    Object& cup =
+        add_model(table, "Teacup", std::move(china), materials::gloss(), at).set_local_euler({0, -35, 0});
     ground(cup, 2.2f, height);
 }
 
-/// A velvet pouch, its neck drawn in by a cord, standing with its mouth open.
+/// A velvet pouch standing with its mouth open, gathered in by a cord, its frill in deep folds.
 MeshData pouch() {
+    const Colour velvet = palette::violet.lighter(0.05f);
     return solids::lathe(smooth_path<Vec2>({{0, 0},
-                                            {0.7f, 0.04f},
-                                            {1.05f, 0.4f},
-                                            {1.12f, 0.9f},
-                                            {0.85f, 1.4f},
-                                            {0.42f, 1.72f},
-                                            {0.4f, 1.82f},
-                                            {0.55f, 2.0f},
-                                            {0.6f, 2.14f},
-                                            {0.52f, 2.16f},
-                                            {0.4f, 2.02f},
-                                            {0, 1.95f}},
+                                            {0.75f, 0.04f},
+                                            {1.1f, 0.45f},
+                                            {1.15f, 0.95f},
+                                            {0.9f, 1.45f},
+                                            {0.46f, 1.75f},
+                                            {0.44f, 1.85f},
+                                            {0.7f, 2.15f},
+                                            {0.86f, 2.4f},
+                                            {0.78f, 2.44f},
+                                            {0.56f, 2.2f},
+                                            {0.36f, 1.98f},
+                                            {0, 1.92f}},
                                            3),
-                         36)
-        // Soft folds run down from the cord.
+                         48)
+        // The folds run down from the cord, deepest in the frill.
         .deform([](Vec3 p) {
-            const float fold = 1 + 0.06f * std::sin(std::atan2(p.z, p.x) * 9) * smooth_step(0.7f, 1.9f, p.y);
+            const float depth = 0.05f + 0.12f * smooth_step(1.8f, 2.4f, p.y);
+            const float fold = 1 + depth * std::sin(std::atan2(p.z, p.x) * 11) * smooth_step(0.8f, 1.9f, p.y);
             return Vec3{p.x * fold, p.y, p.z * fold};
         })
         .smooth_normals()
-        .occlude_base(0.5f);
+        .occlude_base(0.5f)
+        .paint([velvet](const Vertex& vertex) {
+            return blend(velvet.deeper(0.3f), velvet.lighter(0.15f),
+                         smooth_step(0.2f, 2.3f, vertex.position.y));
+        })
+        .append(solids::torus(0.47f, 0.07f, 28, 8).move({0, 1.8f, 0}).paint(palette::sun))
+        .append(
+            solids::capsule(0.08f, 0.9f, 10).turn(Vec3{0, 0, 25}).move({0.66f, 1.45f, 0}).paint(palette::sun))
+        .append(solids::sphere(0.1f, 10).move({0.86f, 1.02f, 0}).paint(palette::sun));
 }
 
-void add_pouch(Object& table, Vec3 at, float height, const MaterialPtr& glass) {
-    // It lies on its side, its mouth towards the marbles that rolled out.
-    Object& bag = table.add_child("Pouch", at + Vec3{0, 1.0f, 0}).set_local_euler({0, -25, -78});
-    const Colour velvet = palette::violet.lighter(0.05f);
-    add_model(bag, "Velvet", pouch(), make_material({.colour = velvet, .roughness = 0.7f, .softness = 1}));
-    add_model(bag, "Cord", solids::torus(0.46f, 0.06f, 28, 8).move({0, 1.8f, 0}),
-              materials::satin(palette::sun));
-    add_model(bag, "Tassel", solids::capsule(0.08f, 0.9f, 10).turn(Vec3{0, 0, 30}),
-              materials::satin(palette::sun), {0.62f, 1.5f, 0});
-    ground(bag, 2.4f, height);
+Object& add_marble(Object& parent, Vec3 at, const MeshPtr& mesh, const MaterialPtr& glass, int colour) {
+    Object& marble = parent.add_child("Marble", at);
+    marble.add<MeshRenderer>(mesh, glass, palette::rainbow[static_cast<std::size_t>(colour) % 6]);
+    return marble.set_local_euler(
+        {47.0f * static_cast<float>(colour), 71.0f * static_cast<float>(colour), 0});
+}
 
-    const MeshPtr marble = make_mesh(solids::sphere(0.41f, 24));
-    for (int i = 0; const Vec3 spot : {Vec3{2.7f, 0, -0.9f}, Vec3{3.4f, 0, 0.2f}, Vec3{2.2f, 0, 0.5f}}) {
-        Object& spare = table.add_child("Spare", at + spot + Vec3{0, 0.41f, 0});
-        spare.add<MeshRenderer>(marble, glass, palette::rainbow[static_cast<std::size_t>(i++ * 2 + 1) % 6]);
-        spare.set_local_euler({30.0f * static_cast<float>(i), 70.0f * static_cast<float>(i), 0});
-        ground(spare, 0.7f, height);
+void add_pouch(Object& table, Vec3 at, float height, const MeshPtr& marble, const MaterialPtr& glass) {
+    Object& bag = add_model(table, "Pouch", pouch(), make_material({.roughness = 0.7f, .softness = 1}), at)
+                      .set_local_euler({0, -30, 0});
+    ground(bag, 2.4f, height);
+    // One peeps out of its mouth, and a few have rolled out.
+    add_marble(bag, {0.1f, 2.02f, -0.05f}, marble, glass, 4);
+    for (int i = 1; const Vec3 spot : {Vec3{1.9f, 0, -0.6f}, Vec3{2.6f, 0, 0.4f}, Vec3{1.3f, 0, -1.4f}}) {
+        ground(add_marble(table, at + spot + Vec3{0, marble->bounds().max.y, 0}, marble, glass, i), 0.7f,
+               height);
+        i += 2;
     }
 }
 
 /// A turned wooden dish heaped with marbles.
-void add_dish(Object& table, Vec3 at, float height, const MaterialPtr& glass) {
-    Object& dish = table.add_child("Dish", at);
-    add_model(dish, "Wood",
-              solids::lathe(smooth_path<Vec2>({{0, 0},
-                                               {0.9f, 0},
-                                               {1.0f, 0.08f},
-                                               {1.45f, 0.5f},
-                                               {1.6f, 0.62f},
-                                               {1.52f, 0.68f},
-                                               {1.35f, 0.55f},
-                                               {0.9f, 0.26f},
-                                               {0, 0.22f}},
-                                              3),
-                            40)
-                  .occlude_base(0.2f),
-              materials::satin(rgb(0xE39A5A), textures::wood()));
-    const MeshPtr marble = make_mesh(solids::sphere(0.41f, 20));
+void add_dish(Object& table, Vec3 at, float height, const MeshPtr& marble, const MaterialPtr& glass) {
+    Object& dish = add_model(table, "Dish",
+                             solids::lathe(smooth_path<Vec2>({{0, 0},
+                                                              {0.9f, 0},
+                                                              {1.0f, 0.08f},
+                                                              {1.45f, 0.5f},
+                                                              {1.6f, 0.62f},
+                                                              {1.52f, 0.68f},
+                                                              {1.35f, 0.55f},
+                                                              {0.9f, 0.26f},
+                                                              {0, 0.22f}},
+                                                             3),
+                                           40)
+                                 .occlude_base(0.2f),
+                             materials::satin(rgb(0xE39A5A), textures::wood()), at);
     for (int i = 0;
          const Vec3 spot :
          {Vec3{0, 0.62f, 0}, Vec3{0.72f, 0.56f, 0.1f}, Vec3{-0.62f, 0.58f, 0.35f}, Vec3{0.15f, 0.6f, -0.75f},
-          Vec3{-0.3f, 0.55f, 0.8f}, Vec3{0.4f, 1.05f, 0.3f}, Vec3{-0.25f, 1.02f, -0.25f}}) {
-        Object& heaped = dish.add_child("Heaped", spot);
-        heaped.add<MeshRenderer>(marble, glass, palette::rainbow[static_cast<std::size_t>(i++) % 6]);
-        heaped.set_local_euler({47.0f * static_cast<float>(i), 23.0f * static_cast<float>(i), 0});
-    }
+          Vec3{-0.3f, 0.55f, 0.8f}, Vec3{0.4f, 1.05f, 0.3f}, Vec3{-0.25f, 1.02f, -0.25f}})
+        add_marble(dish, spot, marble, glass, i++);
     ground(dish, 2.1f, height);
 }
 
 /// Two clothbound books, one askew on the other.
 void add_books(Object& table, Vec3 at, float height) {
-    Object& pile = table.add_child("Books", at).set_local_euler({0, 12, 0});
-    const MeshData pages = solids::rounded_box({2.7f, 0.42f, 3.6f}, 0.06f, 2).paint(rgb(0xFFF6E6));
-    const MeshData cover = solids::rounded_box({2.9f, 0.1f, 3.8f}, 0.05f, 2);
     struct Book {
         Colour cloth;
         float y, yaw;
     };
+    MeshData pile;
     for (const Book book :
          {Book{palette::sky.deeper(0.1f), 0, 0}, Book{palette::coral.lighter(0.1f), 0.62f, -14}}) {
-        Object& volume = pile.add_child("Book", {0, book.y, 0}).set_local_euler({0, book.yaw, 0});
-        add_model(volume, "Pages", MeshData(pages).move({0.08f, 0.31f, 0}), materials::satin());
-        add_model(volume, "Cover", MeshData(cover).move({0, 0.05f, 0}), materials::satin(book.cloth));
-        add_model(volume, "Back", MeshData(cover).move({0, 0.57f, 0}), materials::satin(book.cloth));
-        add_model(volume, "Band", solids::rounded_box({2.2f, 0.02f, 0.16f}, 0.01f, 1),
-                  materials::metal(palette::sun), {0.1f, 0.63f, 1.2f});
-        add_model(volume, "Spine", solids::rounded_box({0.16f, 0.62f, 3.8f}, 0.07f, 2),
-                  materials::satin(book.cloth), {-1.4f, 0.31f, 0});
+        MeshData volume =
+            solids::rounded_box({2.7f, 0.42f, 3.6f}, 0.06f, 2).move({0.08f, 0.31f, 0}).paint(rgb(0xFFF6E6));
+        for (const float y : {0.05f, 0.57f})
+            volume.append(
+                solids::rounded_box({2.9f, 0.1f, 3.8f}, 0.05f, 2).move({0, y, 0}).paint(book.cloth));
+        volume
+            .append(
+                solids::rounded_box({0.16f, 0.62f, 3.8f}, 0.07f, 2).move({-1.4f, 0.31f, 0}).paint(book.cloth))
+            .append(solids::rounded_box({2.2f, 0.02f, 0.16f}, 0.01f, 1)
+                        .move({0.1f, 0.63f, 1.2f})
+                        .paint(palette::sun));
+        pile.append(volume.turn(Vec3{0, book.yaw, 0}).move({0, book.y, 0}));
     }
-    ground(pile, 3.4f, height);
+    Object& books =
+        add_model(table, "Books", std::move(pile), materials::satin(), at).set_local_euler({0, 12, 0});
+    ground(books, 3.4f, height);
 }
 
 /// Where a thing lies on the table: its middle as a share of the screen's width, as a share of the
@@ -237,10 +246,13 @@ void add_room(Object& root, const Camera& camera, float height, float board_radi
     add_model(table, "Planks", planks(), materials::matte({}, textures::wood()));
     // Beyond the board, below the hub's bar, and before it, in its corners, which a round board leaves free.
     const Placer placer(camera, height, board_radius);
+    const MeshPtr marble = make_mesh(solids::sphere(0.41f, 24));
     if (const auto at = placer.place({0.79f, 0.42f, true, 1.5f})) add_teacup(table, *at, height);
     if (const auto at = placer.place({0.2f, 0.55f, true, 2.2f})) add_books(table, *at, height);
-    if (const auto at = placer.place({0.12f, 0.5f, false, 1.2f})) add_pouch(table, *at, height, marble_glass);
-    if (const auto at = placer.place({0.87f, 0.45f, false, 1.4f})) add_dish(table, *at, height, marble_glass);
+    if (const auto at = placer.place({0.12f, 0.5f, false, 1.2f}))
+        add_pouch(table, *at, height, marble, marble_glass);
+    if (const auto at = placer.place({0.87f, 0.45f, false, 1.4f}))
+        add_dish(table, *at, height, marble, marble_glass);
 }
 
 }  // namespace games::pegsolitaire
