@@ -9,8 +9,8 @@ namespace {
 constexpr Vec2 table_size{40, 48};
 constexpr float plank_width = 2.3f;
 /// The lamp's pool of light: full inside `pool_radius`, dimmest at `dusk_radius`.
-constexpr float pool_radius = 6, dusk_radius = 17, dusk_light = 0.72f;
-constexpr Colour wash = rgb(0xCDE9EA), tea = rgb(0xB8672E), cup_glaze = rgb(0xFFF8F0);
+constexpr float pool_radius = 6, dusk_radius = 16, dusk_depth = 0.4f;
+constexpr Colour wash = rgb(0xCDE9EA), lamp = rgb(0xFFF3DE), tea = rgb(0xB8672E), cup_glaze = rgb(0xFFF8F0);
 
 /// One plank along x, with narrow rows at its long edges so that the seams can be shaded darker.
 MeshData plank(float z) {
@@ -29,20 +29,18 @@ MeshData planks() {
         const float z = (static_cast<float>(i) + 0.5f) * plank_width - table_size.y / 2 + 4;
         const float shade = hash01(i, 11) - 0.5f;
         const Colour tint =
-            blend(wash, shade > 0 ? wash.lighter(0.6f) : wash.deeper(0.4f), std::abs(shade) * 0.6f);
+            blend(wash, shade > 0 ? wash.lighter(0.6f) : wash.deeper(0.4f), std::abs(shade) * 0.9f);
         MeshData board = plank(z);
         // The grain runs long along each plank, which starts somewhere else in it.
         for (Vertex& vertex : board.vertices)
             vertex.uv = {vertex.position.x / 30 + hash01(i, 5), (vertex.position.z - z) / 12 + hash01(i, 9)};
         board.paint([=](const Vertex& vertex) {
             const Vec2 at{vertex.position.x * 1.2f, vertex.position.z - 1};
-            const float light =
-                blend(1.0f, dusk_light, smooth_step(pool_radius, dusk_radius, glm::length(at)));
+            const float dusk = smooth_step(pool_radius, dusk_radius, glm::length(at));
             const bool at_seam = std::abs(std::abs(vertex.position.z - z) - plank_width / 2) < 0.01f;
             const Colour colour = at_seam ? wash.deeper(0.55f) : tint;
-            // The lamp is warm, the dusk round it cool.
-            const Colour lit = blend(colour.deeper(0.2f), blend(colour, rgb(0xFFF1DC), 0.25f), light);
-            return Colour{lit.r * light, lit.g * light, lit.b * light, 1};
+            // The lamp is warm; away from it the paint deepens, never grey.
+            return blend(blend(colour, lamp, 0.3f), colour.deeper(dusk_depth), dusk);
         });
         table.append(board);
     }
@@ -197,6 +195,16 @@ void add_books(Object& table, Vec3 at, float height) {
             .append(solids::rounded_box({2.2f, 0.02f, 0.16f}, 0.01f, 1)
                         .move({0.1f, 0.63f, 1.2f})
                         .paint(palette::sun));
+        // A label on the cover, with a ring of marbles printed on it.
+        volume.append(solids::rounded_box({1.7f, 0.02f, 1.5f}, 0.01f, 1)
+                          .move({0.1f, 0.63f, -0.2f})
+                          .paint(rgb(0xFFF6E6)));
+        for (int dot = 0; dot < 6; ++dot) {
+            const float angle = static_cast<float>(dot) * tau / 6;
+            volume.append(solids::cylinder(0.11f, 0.02f, 0, 12)
+                              .move({0.1f + 0.4f * std::cos(angle), 0.645f, -0.2f + 0.4f * std::sin(angle)})
+                              .paint(palette::rainbow[static_cast<std::size_t>(dot)]));
+        }
         pile.append(volume.turn(Vec3{0, book.yaw, 0}).move({0, book.y, 0}));
     }
     Object& books =
@@ -243,7 +251,7 @@ private:
 void add_room(Object& root, const Camera& camera, float height, float board_radius,
               const MaterialPtr& marble_glass) {
     Object& table = root.add_child("Table", {0, height, 0});
-    add_model(table, "Planks", planks(), materials::matte({}, textures::wood()));
+    add_model(table, "Planks", planks(), materials::matte({}, textures::paper()));
     // Beyond the board, below the hub's bar, and before it, in its corners, which a round board leaves free.
     const Placer placer(camera, height, board_radius);
     const MeshPtr marble = make_mesh(solids::sphere(0.41f, 24));
