@@ -15,7 +15,7 @@ constexpr Colour wash = rgb(0xCDE9EA), lamp = rgb(0xFFF3DE), tea = rgb(0xB8672E)
 /// One plank along x, with narrow rows at its long edges so that the seams can be shaded darker.
 MeshData plank(float z) {
     static constexpr std::array<float, 6> across{0, 0.04f, 0.35f, 0.65f, 0.96f, 1};
-    return solids::surface({12, 5}, [z](Vec2 uv) {
+    return solids::surface({6, 5}, [z](Vec2 uv) {
         const float v = across[static_cast<std::size_t>(std::lround(uv.y * 5))];
         return Vec3{(uv.x - 0.5f) * table_size.x, 0, z + (v - 0.5f) * plank_width};
     });
@@ -62,7 +62,7 @@ void add_teacup(Object& table, Vec3 at, float height) {
                                                       {0.7f, 0.1f},
                                                       {0, 0.12f}},
                                                      3),
-                                   40)
+                                   32)
                          .occlude_base(0.15f)
                          .paint(cup_glaze);
     china.append(solids::lathe(smooth_path<Vec2>({{0, 0.12f},
@@ -76,7 +76,7 @@ void add_teacup(Object& table, Vec3 at, float height) {
                                                   {0.72f, 0.6f},
                                                   {0, 0.3f}},
                                                  3),
-                               40)
+                               32)
                      .paint([](const Vertex& vertex) {
                          const float y = vertex.position.y;
                          const bool band = y > 0.86f && y < 0.98f &&
@@ -112,7 +112,7 @@ MeshData pouch() {
                                             {0.36f, 1.98f},
                                             {0, 1.92f}},
                                            3),
-                         48)
+                         36)
         // The folds run down from the cord, deepest in the frill.
         .deform([](Vec3 p) {
             const float depth = 0.05f + 0.12f * smooth_step(1.8f, 2.4f, p.y);
@@ -164,7 +164,7 @@ void add_dish(Object& table, Vec3 at, float height, const MeshPtr& marble, const
                                                               {0.9f, 0.26f},
                                                               {0, 0.22f}},
                                                              3),
-                                           40)
+                                           32)
                                  .occlude_base(0.2f),
                              materials::satin(rgb(0xE39A5A), textures::wood()), at);
     for (int i = 0;
@@ -254,7 +254,7 @@ void add_room(Object& root, const Camera& camera, float height, float board_radi
     add_model(table, "Planks", planks(), materials::matte({}, textures::paper()));
     // Beyond the board, below the hub's bar, and before it, in its corners, which a round board leaves free.
     const Placer placer(camera, height, board_radius);
-    const MeshPtr marble = make_mesh(solids::sphere(0.41f, 24));
+    const MeshPtr marble = make_mesh(solids::sphere(0.41f, 18));
     if (const auto at = placer.place({0.79f, 0.42f, true, 1.5f})) add_teacup(table, *at, height);
     if (const auto at = placer.place({0.2f, 0.55f, true, 2.2f})) add_books(table, *at, height);
     if (const auto at = placer.place({0.12f, 0.5f, false, 1.2f}))

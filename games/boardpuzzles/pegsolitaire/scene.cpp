@@ -111,7 +111,7 @@ void build(Object& root) {
     auto& fitter = camera.object().add<pegSolitiareCamera>();
     fitter.sceneWidth = 29.5f;
     fitter.fit();
-    add_light(root, {.towards = {-0.5f, 0.8f, 0.2f}, .reach = 9}, {0, 0, 1});
+    add_light(root, {.towards = {-0.5f, 0.8f, 0.2f}, .reach = 6.5f});
     const MaterialPtr glass = marble_glass();
     add_room(root, camera, table_top, rim_radius, glass);
     add_model(root, "Board", board_mesh(), materials::satin(rgb(0xF0B470), textures::wood()),
