@@ -350,8 +350,10 @@ void build(Object& root) {
     // Room is measured from the screen's middle, in screen pixels.
     constexpr float players_reach = 200, tray_reach = 380;
     const float half_board = board_side / 2 / width * screen().width();
-    Object& you = add_player_card(hud, player, "You", {-250, half_board + 110});
-    Object& me = add_player_card(hud, computer, "Me", {250, half_board + 110});
+    // On a squat screen the cards come down onto the board's frame, clear of the hub's buttons.
+    const float cards_at = std::min(half_board + 110, screen().height() / 2 - kit::hub_bar_height - 85);
+    Object& you = add_player_card(hud, player, "You", {-250, cards_at});
+    Object& me = add_player_card(hud, computer, "Me", {250, cards_at});
     manager.p2_Handle = add_turn_glow(you, palette::coral, "Your turn");
     manager.p1_Handle = add_turn_glow(me, palette::sky, "Thinking");
     constexpr float dice_below_board = 175;
