@@ -226,7 +226,7 @@ public:
     Placer(const Camera& camera, float height, float board_radius)
         : camera_(camera), table_{axis::up, {0, height, 0}}, board_radius_(board_radius) {}
 
-    /// The spot on the table, or nothing where the thing would lie on the board.
+    /// The spot on the table, or nothing where the thing would lie on the board or out of sight.
     std::optional<Vec3> place(const Spot& spot) const {
         const Vec3 edge = table_.point + Vec3{0, 0, spot.beyond ? board_radius_ : -board_radius_};
         const float edge_row = camera_.world_to_screen(edge).y;
@@ -237,6 +237,12 @@ public:
         if (!hit) return {};
         const Vec3 at{hit->x, 0, hit->z};
         if (glm::length(Vec2{at.x, at.z}) < board_radius_ + spot.radius) return {};
+        // Nor under the hub's bar, nor much beyond the screen's bottom edge.
+        const float reach_row =
+            camera_
+                .world_to_screen(table_.point + at + Vec3{0, 0, spot.beyond ? spot.radius : -spot.radius / 2})
+                .y;
+        if (spot.beyond ? reach_row > screen().height() - kit::hub_bar_height : reach_row < 0) return {};
         return at;
     }
 
@@ -255,7 +261,7 @@ void add_room(Object& root, const Camera& camera, float height, float board_radi
     // Beyond the board, below the hub's bar, and before it, in its corners, which a round board leaves free.
     const Placer placer(camera, height, board_radius);
     const MeshPtr marble = make_mesh(solids::sphere(0.41f, 18));
-    if (const auto at = placer.place({0.79f, 0.42f, true, 1.5f})) add_teacup(table, *at, height);
+    if (const auto at = placer.place({0.79f, 0.42f, true, 2.1f})) add_teacup(table, *at, height);
     if (const auto at = placer.place({0.2f, 0.55f, true, 2.2f})) add_books(table, *at, height);
     if (const auto at = placer.place({0.12f, 0.5f, false, 1.2f}))
         add_pouch(table, *at, height, marble, marble_glass);
