@@ -47,6 +47,13 @@ MeshData planks() {
     return table;
 }
 
+/// What lies about the table stands beyond the reach of the lamp's shadows, and is grounded by its
+/// contact shadow alone.
+MaterialPtr unshadowed(Material def) {
+    def.casts_shadow = false;
+    return make_material(def);
+}
+
 void ground(Object& thing, float radius, float table) {
     thing.add<ContactShadow>(radius, Plane{axis::up, {0, table, 0}}).colour = rgb(0x2E5A66, 0.55f);
 }
@@ -61,8 +68,8 @@ void add_teacup(Object& table, Vec3 at, float height) {
                                                       {1.2f, 0.14f},
                                                       {0.7f, 0.1f},
                                                       {0, 0.12f}},
-                                                     3),
-                                   32)
+                                                     2),
+                                   24)
                          .occlude_base(0.15f)
                          .paint(cup_glaze);
     china.append(solids::lathe(smooth_path<Vec2>({{0, 0.12f},
@@ -75,8 +82,8 @@ void add_teacup(Object& table, Vec3 at, float height) {
                                                   {0.92f, 1.08f},
                                                   {0.72f, 0.6f},
                                                   {0, 0.3f}},
-                                                 3),
-                               32)
+                                                 2),
+                               24)
                      .paint([](const Vertex& vertex) {
                          const float y = vertex.position.y;
                          const bool band = y > 0.86f && y < 0.98f &&
@@ -91,8 +98,9 @@ void add_teacup(Object& table, Vec3 at, float height) {
                      .paint(palette::coral));
     china.append(solids::cylinder(0.94f, 0.04f, 0.02f, 36).move({0, 1.04f, 0}).paint(tea));
     Object& cup =
-        add_model(table, "Teacup", std::move(china), materials::gloss(), at).set_local_euler({0, -35, 0});
-    ground(cup, 2.2f, height);
+        add_model(table, "Teacup", std::move(china), unshadowed({.roughness = 0.14f, .softness = 0.3f}), at)
+            .set_local_euler({0, -35, 0});
+    ground(cup, 1.8f, height);
 }
 
 /// A velvet pouch standing with its mouth open, gathered in by a cord, its frill in deep folds.
@@ -111,8 +119,8 @@ MeshData pouch() {
                                             {0.56f, 2.2f},
                                             {0.36f, 1.98f},
                                             {0, 1.92f}},
-                                           3),
-                         36)
+                                           2),
+                         28)
         // The folds run down from the cord, deepest in the frill.
         .deform([](Vec3 p) {
             const float depth = 0.05f + 0.12f * smooth_step(1.8f, 2.4f, p.y);
@@ -139,9 +147,9 @@ Object& add_marble(Object& parent, Vec3 at, const MeshPtr& mesh, const MaterialP
 }
 
 void add_pouch(Object& table, Vec3 at, float height, const MeshPtr& marble, const MaterialPtr& glass) {
-    Object& bag = add_model(table, "Pouch", pouch(), make_material({.roughness = 0.7f, .softness = 1}), at)
+    Object& bag = add_model(table, "Pouch", pouch(), unshadowed({.roughness = 0.7f, .softness = 1}), at)
                       .set_local_euler({0, -30, 0});
-    ground(bag, 2.4f, height);
+    ground(bag, 1.9f, height);
     // One peeps out of its mouth, and a few have rolled out.
     add_marble(bag, {0.1f, 2.02f, -0.05f}, marble, glass, 4);
     for (int i = 1; const Vec3 spot : {Vec3{1.9f, 0, -0.6f}, Vec3{2.6f, 0, 0.4f}, Vec3{1.3f, 0, -1.4f}}) {
@@ -153,26 +161,29 @@ void add_pouch(Object& table, Vec3 at, float height, const MeshPtr& marble, cons
 
 /// A turned wooden dish heaped with marbles.
 void add_dish(Object& table, Vec3 at, float height, const MeshPtr& marble, const MaterialPtr& glass) {
-    Object& dish = add_model(table, "Dish",
-                             solids::lathe(smooth_path<Vec2>({{0, 0},
-                                                              {0.9f, 0},
-                                                              {1.0f, 0.08f},
-                                                              {1.45f, 0.5f},
-                                                              {1.6f, 0.62f},
-                                                              {1.52f, 0.68f},
-                                                              {1.35f, 0.55f},
-                                                              {0.9f, 0.26f},
-                                                              {0, 0.22f}},
-                                                             3),
-                                           32)
-                                 .occlude_base(0.2f),
-                             materials::satin(rgb(0xE39A5A), textures::wood()), at);
+    Object& dish = add_model(
+        table, "Dish",
+        solids::lathe(smooth_path<Vec2>({{0, 0},
+                                         {0.9f, 0},
+                                         {1.0f, 0.08f},
+                                         {1.45f, 0.5f},
+                                         {1.6f, 0.62f},
+                                         {1.52f, 0.68f},
+                                         {1.35f, 0.55f},
+                                         {0.9f, 0.26f},
+                                         {0, 0.22f}},
+                                        2),
+                      24)
+            .occlude_base(0.2f),
+        unshadowed(
+            {.colour = rgb(0xE39A5A), .roughness = 0.5f, .softness = 0.3f, .texture = textures::wood()}),
+        at);
     for (int i = 0;
          const Vec3 spot :
          {Vec3{0, 0.62f, 0}, Vec3{0.72f, 0.56f, 0.1f}, Vec3{-0.62f, 0.58f, 0.35f}, Vec3{0.15f, 0.6f, -0.75f},
           Vec3{-0.3f, 0.55f, 0.8f}, Vec3{0.4f, 1.05f, 0.3f}, Vec3{-0.25f, 1.02f, -0.25f}})
         add_marble(dish, spot, marble, glass, i++);
-    ground(dish, 2.1f, height);
+    ground(dish, 1.8f, height);
 }
 
 /// Two clothbound books, one askew on the other.
@@ -208,8 +219,9 @@ void add_books(Object& table, Vec3 at, float height) {
         pile.append(volume.turn(Vec3{0, book.yaw, 0}).move({0, book.y, 0}));
     }
     Object& books =
-        add_model(table, "Books", std::move(pile), materials::satin(), at).set_local_euler({0, 12, 0});
-    ground(books, 3.4f, height);
+        add_model(table, "Books", std::move(pile), unshadowed({.roughness = 0.5f, .softness = 0.3f}), at)
+            .set_local_euler({0, 12, 0});
+    ground(books, 2.7f, height);
 }
 
 /// Where a thing lies on the table: its middle as a share of the screen's width, as a share of the
@@ -260,7 +272,7 @@ void add_room(Object& root, const Camera& camera, float height, float board_radi
     add_model(table, "Planks", planks(), materials::matte({}, textures::paper()));
     // Beyond the board, below the hub's bar, and before it, in its corners, which a round board leaves free.
     const Placer placer(camera, height, board_radius);
-    const MeshPtr marble = make_mesh(solids::sphere(0.41f, 18));
+    const MeshPtr marble = make_mesh(solids::sphere(0.41f, 14));
     if (const auto at = placer.place({0.79f, 0.42f, true, 2.1f})) add_teacup(table, *at, height);
     if (const auto at = placer.place({0.2f, 0.55f, true, 2.2f})) add_books(table, *at, height);
     if (const auto at = placer.place({0.12f, 0.5f, false, 1.2f}))
