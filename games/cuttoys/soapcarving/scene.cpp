@@ -14,8 +14,8 @@ namespace {
 constexpr float dish_top = 0.12f;
 constexpr float soap_top = dish_top + layer_count * layer_height;
 constexpr float start_point_z = 2.55f;
-/// Loose pieces tumble onto the soap and the dish, but pass through one another: a pile of them
-/// would cost more than it shows.
+/// Loose pieces fly clear of the bar onto the dish, and pass through one another and through the
+/// bar: contacts between a whole layer of loose pieces and the next cost more than they show.
 constexpr int loose_layer = 12;
 
 void add_counter_top(Object& root) {
@@ -119,12 +119,12 @@ void add_effects(Object& root, manager& game) {
     const Sound slide = slide_sound();
     game.piece_cut.subscribe(flakes, [&flakes, slide, last = -1.0f](Object& piece) mutable {
         piece.layer = loose_layer;
-        piece.get<Collider>().set_collides_with(all_layers & ~layer_bit(loose_layer));
-        // It tumbles off with a little of the blade's push.
+        piece.get<Collider>().set_collides_with(all_layers & ~layer_bit(loose_layer) & ~layer_bit(bar_layer));
+        // It flies off with a little of the blade's push, far enough to clear the bar.
         Body& body = piece.get<Body>();
         Random& random = decoration_rng();
         const float side = piece.position().x < 0 ? -1.0f : 1.0f;
-        body.velocity = {side * random.between(1.2f, 2.4f), random.between(1.2f, 2.2f),
+        body.velocity = {side * random.between(1.8f, 2.8f), random.between(2.0f, 2.8f),
                          random.between(-0.8f, 0.8f)};
         body.angular_velocity = Vec3{random.between(-9, 9), random.between(-6, 6), random.between(-9, 9)};
         // It shrinks away before it goes, falling free, since a collider that shrinks is rebuilt each frame.

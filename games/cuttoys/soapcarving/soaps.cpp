@@ -152,6 +152,7 @@ Template soap_template(const SoapKind& kind, const MaterialPtr& material, const 
                             if (!kind.has_piece({x, z})) continue;
                             Object& bit = layers[static_cast<std::size_t>(layer)]->add_child(
                                 "Piece", piece_place({x, z}, layer));
+                            bit.layer = bar_layer;
                             bit.add<MeshRenderer>(piece, material, kind.colour({x, z}, layer));
                             bit.add<Body>({.mass = 0.05f, .is_kinematic = true, .angular_drag = 0.4f});
                             bit.add<Collider>(

@@ -4,6 +4,9 @@
 
 namespace games::soapcarving {
 
+/// The pieces of a bar lie on this layer until they are cut.
+inline constexpr int bar_layer = 13;
+
 /// The grid of pieces in each layer, across (x) and along (z), and the size of a piece.
 inline constexpr IVec2 grid{8, 16};
 inline constexpr Vec3 piece_size{0.2f, 0.15f, 0.2f};
