@@ -265,7 +265,7 @@ void add_props(Object& root, Vec2 felt) {
     constexpr float tray_half_width = 3.8f;
     const float room = felt.x + rim_width - tray_half_width;
     if (room < 2) return;
-    const float size = std::min(room * 0.42f, 1.3f), middle = tray_half_width + room * 0.42f;
+    const float size = std::min(room * 0.42f, 1.3f), middle = tray_half_width + room * 0.36f;
     const MaterialPtr lacquer = materials::gloss();
     MeshData blocks;
     const Colour block_colours[] = {palette::coral, palette::sky, palette::sun};
@@ -290,8 +290,10 @@ void add_props(Object& root, Vec2 felt) {
                                                    3),
                                  40);
     top.paint([](const Vertex& vertex) {
-        const float band = vertex.position.y;
-        return band > 0.84f ? palette::violet : band > 0.5f ? palette::sun : palette::coral;
+        // Painted in bands round its belly, with a violet handle.
+        constexpr Colour bands[] = {palette::coral, palette::sun, palette::sky, palette::white};
+        const float height = vertex.position.y;
+        return height > 0.84f ? palette::violet : bands[static_cast<int>(height * 9) % 4];
     });
     add_model(root, "SpinningTop", top.scale(Vec3{size}), lacquer, {middle - 0.2f * size, 0, slot_z + 0.6f})
         .set_local_euler({8, 0, -10});
