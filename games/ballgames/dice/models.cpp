@@ -17,14 +17,39 @@ std::vector<Vec2> pips_of(int value) {
     return pips;
 }
 
+/// A flat disc facing up, shaded as a shallow hollow drilled into the face: its normals lean in
+/// towards the centre, most at the rim.
+MeshData dimple(float radius) {
+    constexpr int segments = 20;
+    constexpr std::array<std::pair<float, float>, 3> rings{{{0.45f, 0.35f}, {0.85f, 0.9f}, {1.0f, 1.4f}}};
+    MeshData disc;
+    disc.add_vertex({.position = {}, .normal = axis::up});
+    for (int i = 0; i < segments; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / segments;
+        const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+        for (const auto [reach, lean] : rings)
+            disc.add_vertex({.position = out * reach * radius, .normal = unit(axis::up - out * lean)});
+    }
+    const auto ring_count = static_cast<std::uint32_t>(rings.size());
+    const auto at = [&](int i, std::uint32_t ring) {
+        return 1 + static_cast<std::uint32_t>(i % segments) * ring_count + ring;
+    };
+    for (int i = 0; i < segments; ++i) {
+        disc.add_triangle(0, at(i + 1, 0), at(i, 0));
+        for (std::uint32_t ring = 0; ring + 1 < ring_count; ++ring)
+            disc.add_quad(at(i, ring), at(i + 1, ring), at(i + 1, ring + 1), at(i, ring + 1));
+    }
+    return disc;
+}
+
 MeshData all_pips(const std::vector<DieModel::Face>& faces) {
+    constexpr float lift = 0.004f;
     MeshData pips;
     for (const auto& [value, normal] : faces) {
         for (const Vec2 place : pips_of(value)) {
-            const float radius = value == 1 ? pip_radius * 1.5f : pip_radius;
-            pips.append(solids::sphere(radius, 16)
-                            .scale({1, 0.1f, 1})
-                            .move({place.x * pip_spacing, cube_side / 2, place.y * pip_spacing})
+            const float radius = value == 1 ? pip_radius * 1.45f : pip_radius;
+            pips.append(dimple(radius)
+                            .move({place.x * pip_spacing, cube_side / 2 + lift, place.y * pip_spacing})
                             .turn(rotation_between(axis::up, normal)));
         }
     }
@@ -74,8 +99,8 @@ DieModel six_sided_die() {
                                             {5, -axis::right}, {3, axis::forward}, {4, -axis::forward}};
     const MeshPtr body = make_mesh(solids::rounded_box(Vec3{cube_side}, cube_rounding, 8)),
                   pips = make_mesh(all_pips(faces));
-    const MaterialPtr resin = make_material({.roughness = 0.16f, .softness = 0.55f});
-    const MaterialPtr enamel = make_material({.roughness = 0.4f, .casts_shadow = false});
+    const MaterialPtr resin = make_material({.roughness = 0.13f, .softness = 0.4f});
+    const MaterialPtr enamel = make_material({.roughness = 0.3f, .casts_shadow = false});
     const auto dress = [=](Object& die, int index) {
         constexpr Colour colours[] = {rgb(0xFFFCF6), palette::coral, palette::sun, palette::sky,
                                       palette::violet};
@@ -100,10 +125,10 @@ DieModel eight_sided_gem() {
             Object& numeral = die.add_child("Numeral", normal * (gem_reach / std::sqrt(3.0f) + 0.015f));
             numeral.set_local_rotation(look_rotation(-normal, axis::up * normal.y));
             numeral.add<Text>(value == 6 ? "6." : std::to_string(value),
-                              TextStyle{.size = 0.8f,
-                                        .colour = rgb(0xFFF4CF),
-                                        .outline = 0.04f,
-                                        .outline_colour = colour.deeper(1)});
+                              TextStyle{.size = 1.05f,
+                                        .colour = rgb(0xFFF6D8),
+                                        .outline = 0.055f,
+                                        .outline_colour = colour.deeper(1.6f)});
         }
     };
     shape::Hull tips;

@@ -1,5 +1,6 @@
 #include "games/ballgames/dice/scene.hpp"
 
+#include "games/ballgames/dice/dressing.hpp"
 #include "games/ballgames/dice/game_manager.hpp"
 #include "games/ballgames/dice/models.hpp"
 #include "games/ballgames/dice/sounds.hpp"
@@ -18,13 +19,39 @@ constexpr float lid_thickness = 60;
 /// Dice fall under more gravity than they rise against, so much bouncier ones would never settle.
 constexpr float die_bounce = 0.4f;
 
+/// Below the tray, clear of it: the hint, the roll button and the things lying either side of it.
+constexpr float bottom_margin = 360;
+/// Round the tray, what else stays in view.
+constexpr Vec2 view_border{2.5f, 1.2f};
+
 struct Setting {
     DieModel die;
     int dice_count;
     Outline tray;
     MaterialPtr rim, lining, table;
+    /// The table's shade away from the lamp.
+    Colour dusk_tint;
+    /// Sewn or set into the tray, on the lining or the rim.
+    MeshData trim;
+    MaterialPtr trim_material;
     Sound impact;
+    /// Lays out what else is on the table round the tray.
+    std::function<void(Object& root, const Outline& tray)> dress;
 };
+
+/// The tray grows longer on a taller screen and wider on a squat one, so that it fills the view's
+/// shape, within reason.
+Vec2 tray_size(float width, float shortest, float longest) {
+    constexpr float most_widening = 2;
+    // The near end looms larger than the far one, which this leaves room for.
+    constexpr float near_end = 1;
+    const float free_height = screen().height() - kit::hub_bar_height - bottom_margin;
+    const float units_per_pixel = (width + view_border.x) / screen().width();
+    const float length =
+        std::clamp(free_height * units_per_pixel - view_border.y - near_end, shortest, longest);
+    const float widest = (length + view_border.y + near_end) * screen().width() / free_height - view_border.x;
+    return {std::clamp(widest, width, width + most_widening), length};
+}
 
 /// The dice are many times life size, and under plain gravity would topple in slow motion. One that
 /// comes to rest leaning on something is nudged, so that a face is always plainly on top.
@@ -110,17 +137,22 @@ MeshData rim_mesh(const Outline& tray) {
     });
 }
 
-/// The floor of the tray, darker towards the rim.
+/// The floor of the tray: lit most in its middle, and darker towards the rim.
 MeshData lining_mesh(const Outline& tray) {
-    constexpr float shaded_width = 0.6f;
-    MeshData lining = solids::sweep(tray, {{-shaded_width, 0}, {-shaded_width * 0.35f, 0}, {0.1f, 0}});
+    // The rings go no deeper in than the tray's tightest corner, which would fold over.
+    constexpr float lit_depth = 1.5f, shaded_width = 0.6f;
+    MeshData lining = solids::sweep(tray, {{-lit_depth, 0},
+                                           {-lit_depth * 0.65f, 0},
+                                           {-shaded_width, 0},
+                                           {-shaded_width * 0.35f, 0},
+                                           {0.1f, 0}});
     lining.occlude([&](const Vertex& vertex) {
-        return blend(
-            1.0f, 0.72f,
-            std::pow(fraction_between(-shaded_width, 0.1f, signed_distance(tray, Vec2(vertex.position))),
-                     2.0f));
+        const float from_rim = signed_distance(tray, Vec2(vertex.position));
+        const float rim_shade = std::pow(fraction_between(-shaded_width, 0.1f, from_rim), 2.0f);
+        const float dimming = smooth_step(-lit_depth, -shaded_width, from_rim);
+        return blend(1.0f, 0.88f, dimming) * blend(1.0f, 0.72f, rim_shade);
     });
-    return lining.append(solids::flat(offset(tray, -shaded_width))).turn(Vec3{90, 0, 0}).map_box(3.2f);
+    return lining.append(solids::flat(offset(tray, -lit_depth))).turn(Vec3{90, 0, 0}).map_box(3.2f);
 }
 
 void add_wall(Object& cup, const char* name, Vec3 centre, Vec3 size, Quat rotation = no_rotation) {
@@ -152,6 +184,7 @@ void add_cup(Object& root, const Setting& setting) {
     cup.add<Collider>({.shape = shape::Box{{30, 4, 30}}, .centre = {0, -2, 0}, .friction = 1.4f});
     add_model(cup, "Rim", rim_mesh(setting.tray), setting.rim);
     add_model(cup, "Lining", lining_mesh(setting.tray), setting.lining);
+    add_model(cup, "Trim", setting.trim, setting.trim_material);
     add_walls(cup, setting.tray);
 }
 
@@ -171,18 +204,18 @@ void build_game(Object& root, const Setting& setting) {
     root.add<AudioSource>({.sound = setting.impact});
     auto& manager = root.add<GameManager>();
     manager.mainCamera = add_camera(root, {.pitch = 68,
-                                           .keeps_in_view = area_of(setting.tray).size() + Vec2{2.5f, 1.2f},
-                                           .bottom_margin = 220,
-                                           .backdrop_top = palette::blush,
-                                           .backdrop_bottom = palette::blush});
+                                           .keeps_in_view = area_of(setting.tray).size() + view_border,
+                                           .bottom_margin = bottom_margin});
     manager.fallMultiplierSpeed = 1.5f;
     manager.maxSpeed = 24;
     manager.diceCount = setting.dice_count;
     manager.selectedDice = die_template(setting);
     add_light(root, {.towards = {-0.55f, 0.8f, -0.08f}, .reach = 10});
     add_cup(root, setting);
-    add_model(root, "Ground", solids::ground({4, 2}), setting.table, {0, -tray_depth - 0.45f, 0})
+    add_model(root, "Ground", lamplit_cloth(setting.dusk_tint), setting.table, {0, table_height, 0})
         .add<Ground>();
+    add_tray_shadow(root, setting.tray, 1.6f);
+    setting.dress(root, setting.tray);
 
     const float zone_floor = face_trigger_distance * setting.die.uppermost_cosine;
     Object& zone = root.add_child("ScoreZone", {0, zone_floor + face_trigger_distance / 2, 0});
@@ -191,34 +224,85 @@ void build_game(Object& root, const Setting& setting) {
     add_controls(root, manager);
 }
 
-MaterialPtr tiled(MaterialPtr material, Vec2 tiles) {
-    material->texture_scale = tiles;
-    return material;
+/// Cream stitches sewn round the felt, a little in from the rim: flat dashes, which are cheap to draw.
+MeshData stitches(const Outline& tray) {
+    constexpr float inset = 0.42f, spacing = 0.34f, thread = 0.035f, lift = 0.02f;
+    const Outline seam = resample(offset(tray, -inset), spacing);
+    MeshData thread_mesh;
+    for (std::size_t i = 0; i < seam.size(); ++i) {
+        const Vec2 from = seam[i], to = blend(from, seam[(i + 1) % seam.size()], 0.55f);
+        const Vec2 side = unit(Vec2{to.y - from.y, from.x - to.x}) * thread;
+        std::array<std::uint32_t, 4> corners{};
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const Vec2 at = (k < 2 ? from : to) + (k == 0 || k == 3 ? side : -side);
+            corners[k] = thread_mesh.add_vertex({.position = {at, -lift}, .normal = -axis::forward});
+        }
+        thread_mesh.add_quad(corners[0], corners[1], corners[2], corners[3]);
+    }
+    return std::move(thread_mesh.turn(Vec3{90, 0, 0}).paint(rgb(0xFFF1D6)));
+}
+
+/// Gold work for the jeweller's dish: a scalloped flange at the rim's foot, and a rounded bezel
+/// where the rim meets the velvet.
+MeshData goldwork(Vec2 radii) {
+    constexpr int scallops = 30, points = 360;
+    Outline flange;
+    for (int i = 0; i < points; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / points;
+        const Vec2 on_oval = Vec2{std::cos(angle), std::sin(angle)} * radii;
+        const Vec2 out = unit(Vec2{std::cos(angle) / radii.x, std::sin(angle) / radii.y});
+        const float bump = std::sqrt(std::abs(std::cos(angle * scallops / 2)));
+        flange.push_back(on_oval + out * (rim_width + 0.25f + 0.32f * bump));
+    }
+    const Outline oval = transformed(circle_outline(1, 96), radii);
+    MeshData gold =
+        solids::extrude(
+            anticlockwise(flange),
+            {.depth = 0.2f, .bevel = 0.08f, .bevel_steps = 2, .holes = {anticlockwise(offset(oval, 0.3f))}})
+            .move({0, 0, tray_depth - 0.18f});
+    constexpr float bezel = 0.09f;
+    std::vector<Vec2> round;
+    for (int step = 0; step <= 6; ++step) {
+        const Vec2 on = direction_at(180.0f * static_cast<float>(step) / 6) * bezel;
+        round.emplace_back(on.x - bezel * 0.5f, -on.y);
+    }
+    gold.append(solids::sweep(oval, round));
+    return std::move(gold.turn(Vec3{90, 0, 0}));
 }
 
 }  // namespace
 
 void build(Object& root) {
+    const Outline tray = rounded_outline(tray_size(7.8f, 9.6f, 14.6f), 1.5f);
     build_game(
         root,
         {.die = six_sided_die(),
          .dice_count = 5,
-         .tray = rounded_outline({7.8f, 11.6f}, 1.5f),
+         .tray = tray,
          .rim = make_material(
-             {.colour = rgb(0xE9A566), .roughness = 0.26f, .softness = 0.3f, .texture = textures::wood()}),
-         .lining = materials::matte(rgb(0x45CFA0), textures::felt()),
-         .table = tiled(materials::matte(rgb(0xFFDFD6), textures::paper()), {14, 14}),
-         .impact = clack_sound()});
+             {.colour = rgb(0xE39A58), .roughness = 0.2f, .softness = 0.3f, .texture = textures::wood()}),
+         .lining = materials::matte(rgb(0x47CCA2), textures::felt()),
+         .table = plaid_blanket(),
+         .dusk_tint = rgb(0x9AA6E2),
+         .trim = stitches(tray),
+         .trim_material = materials::matte(),
+         .impact = clack_sound(),
+         .dress = dress_game_night});
 }
 
 void build_gems(Object& root) {
+    const Vec2 radii = tray_size(8.6f, 9.6f, 14.2f) / 2.0f;
     build_game(root, {.die = eight_sided_gem(),
                       .dice_count = 3,
-                      .tray = transformed(circle_outline(1, 64), {4.3f, 5.9f}),
-                      .rim = materials::metal(rgb(0xFFCE6A)),
-                      .lining = materials::matte(rgb(0x5B3FB0), textures::felt()),
-                      .table = tiled(materials::matte(rgb(0xE6D6FF), textures::felt()), {12, 12}),
-                      .impact = chink_sound()});
+                      .tray = transformed(circle_outline(1, 64), radii),
+                      .rim = materials::metal(rgb(0xFFCE6A), 0.18f),
+                      .lining = tufted_velvet(rgb(0x8A5CE6)),
+                      .table = starry_velvet(),
+                      .dusk_tint = rgb(0x8C84D6),
+                      .trim = goldwork(radii),
+                      .trim_material = materials::metal(rgb(0xFFD27A), 0.24f),
+                      .impact = chink_sound(),
+                      .dress = dress_fortune_table});
 }
 
 }  // namespace games::dice

@@ -50,6 +50,29 @@ MeshData planks(Colour paint) {
     return table;
 }
 
+/// Props stand off the board on an unshadowed table: they neither cast nor take the lamp's shadow.
+MaterialPtr prop(MaterialPtr material) {
+    material->casts_shadow = false;
+    material->takes_shadow = false;
+    return material;
+}
+
+/// The board's shadow on the table, thrown away from the lamp by the board's height.
+void add_board_shadow(Object& table, Vec2 board_reach, float board_top) {
+    constexpr float blur = 2.4f;
+    const float height = board_top + board::frame_height;
+    const Vec3 light = board::towards_light;
+    const Vec2 offset = -Vec2{light.x, light.z} / light.y * height;
+    add_sprite(table, "BoardShadow",
+               {.sprite = sprites::rounded_shadow(),
+                .size = board_reach + 2 * blur,
+                .colour = rgb(0x1E3050, 0.42f),
+                .border = blur * 1.5f},
+               {offset.x, 0.01f, offset.y})
+        .object()
+        .set_local_euler({90, 0, 0});
+}
+
 /// A glazed mug of cocoa, standing at the origin.
 void add_mug(Object& parent, Vec3 at, const TableLook& look) {
     Object& mug = parent.add_child("Mug", at).set_local_euler({0, -30, 0});
@@ -65,12 +88,12 @@ void add_mug(Object& parent, Vec3 at, const TableLook& look) {
                                                           4),
                                         40)
                               .occlude_base(0.4f);
-    const MaterialPtr glaze = materials::gloss(look.glaze);
+    const MaterialPtr glaze = prop(materials::gloss(look.glaze));
     add_model(mug, "Body", body, glaze);
     add_model(mug, "Handle", solids::torus(0.95f, 0.26f, 28, 10).turn(Vec3{90, 0, 0}), glaze,
               {2.0f, 2.2f, 0});
-    add_model(mug, "Cocoa", solids::cylinder(1.76f, 0.1f, 0.05f, 36).paint(rgb(0x4A2414)), materials::matte(),
-              {0, 3.5f, 0});
+    add_model(mug, "Cocoa", solids::cylinder(1.76f, 0.1f, 0.05f, 36).paint(rgb(0x4A2414)),
+              prop(materials::matte()), {0, 3.5f, 0});
     mug.add<ContactShadow>(2.6f, Plane{axis::up, {0, parent.position().y, 0}});
 }
 
@@ -79,17 +102,25 @@ void add_pencil(Object& parent, Vec3 at, float yaw, const TableLook& look) {
     constexpr float radius = 0.36f, length = 10;
     Object& pencil = parent.add_child("Pencil", at + Vec3{0, radius * 0.87f, 0}).set_local_euler({0, yaw, 0});
     MeshData barrel = solids::cylinder(radius, length, 0.03f, 6).turn(Vec3{0, 0, -90});
-    add_model(pencil, "Barrel", barrel, materials::gloss(look.pencil));
+    add_model(pencil, "Barrel", barrel, prop(materials::gloss(look.pencil)));
     const MeshData point = solids::lathe({{radius, 0}, {0.12f, 1.3f}, {0, 1.6f}}, 18)
                                .turn(Vec3{0, 0, -90})
                                .paint([](const Vertex& vertex) {
                                    return vertex.position.x > 1.2f ? rgb(0x4A4858) : rgb(0xF3D3A8);
                                });
-    add_model(pencil, "Point", point, materials::satin(), {length / 2, 0, 0});
+    add_model(pencil, "Point", point, prop(materials::satin()), {length / 2, 0, 0});
     add_model(pencil, "Ferrule", solids::cylinder(radius * 1.05f, 0.7f, 0.04f, 16).turn(Vec3{0, 0, 90}),
-              materials::metal(rgb(0xD8DCE6), 0.25f), {-length / 2 - 0.3f, 0, 0});
+              prop(materials::metal(rgb(0xD8DCE6), 0.25f)), {-length / 2 - 0.3f, 0, 0});
+    add_sprite(pencil, "Shadow",
+               {.sprite = sprites::rounded_shadow(),
+                .size = {length + 3.4f, 2.2f},
+                .colour = rgb(0x1E3050, 0.3f),
+                .border = 1.1f},
+               {0.4f, 0.02f - radius * 0.87f, -0.35f})
+        .object()
+        .set_local_euler({90, 0, 0});
     add_model(pencil, "Eraser", solids::cylinder(radius * 0.98f, 0.8f, 0.15f, 16).turn(Vec3{0, 0, 90}),
-              materials::satin(rgb(0xFF8FA3)), {-length / 2 - 1, 0, 0});
+              prop(materials::satin(rgb(0xFF8FA3))), {-length / 2 - 1, 0, 0});
 }
 
 /// A rosette of plump leaves, green at the heart and blushing at the tips.
@@ -135,10 +166,10 @@ void add_plant(Object& parent, Vec3 at) {
                                          {0, 2.05f}},
                                         36)
                               .occlude_base(0.3f);
-    add_model(pot, "Pot", clay, materials::satin(rgb(0xE58B6C)));
-    add_model(pot, "Soil", solids::cylinder(1.5f, 0.1f, 0.05f, 28).paint(rgb(0x5A3A2C)), materials::matte(),
-              {0, 2.0f, 0});
-    add_model(pot, "Succulent", succulent(), materials::satin(), {0, 2.15f, 0});
+    add_model(pot, "Pot", clay, prop(materials::satin(rgb(0xE58B6C))));
+    add_model(pot, "Soil", solids::cylinder(1.5f, 0.1f, 0.05f, 28).paint(rgb(0x5A3A2C)),
+              prop(materials::matte()), {0, 2.0f, 0});
+    add_model(pot, "Succulent", succulent(), prop(materials::satin()), {0, 2.15f, 0});
     pot.add<ContactShadow>(2.4f * size, Plane{axis::up, {0, parent.position().y, 0}});
 }
 
@@ -150,7 +181,10 @@ void add_table(Object& root, Vec2 board_size, float table_height, const TableLoo
         root,
         {.towards = board::towards_light, .reach = glm::length(reach) * 0.75f, .shadow_softness = 0.03f});
     Object& table = root.add_child("Table", {0, table_height, 0});
-    add_model(table, "Planks", planks(look.paint), materials::matte({}, grain("table", rgb(0xD8D0CA), 128)));
+    // The lamp's pool is painted into the planks, and soft shadows stand in for cast ones: shading
+    // the table for shadows took a fifth of each frame on a CPU renderer.
+    add_model(table, "Planks", planks(look.paint), materials::unlit({}, grain("table", rgb(0xD8D0CA), 128)));
+    add_board_shadow(table, reach, -table_height);
 
     const Vec2 half = reach / 2.0f;
     add_mug(table, {-half.x + 1, 0, -half.y - 5}, look);
@@ -160,7 +194,7 @@ void add_table(Object& root, Vec2 board_size, float table_height, const TableLoo
     if (screen().height() / screen().width() > room_for_plant) add_plant(table, {4.3f, 0, half.y + 5.5f});
     // The bottom right stays clear for the maze's control button.
     add_pencil(table, {-0.5f, 0, -half.y - 4.2f}, -10, look);
-    const MaterialPtr steel = polished_steel();
+    const MaterialPtr steel = prop(polished_steel());
     for (const Vec3 spot : {Vec3{2.2f, 0, -half.y - 1.5f}, Vec3{3.8f, 0, -half.y - 2.1f}}) {
         Object& spare =
             add_model(table, "SpareBall", solids::sphere(0.75f, 32), steel, spot + Vec3{0, 0.75f, 0});

@@ -81,7 +81,8 @@ class pegSolitiareCamera : public Behaviour {
 public:
     float sceneWidth = 10;
 
-    void on_frame() override {
+    void on_frame() override { fit(); }
+    void fit() {
         object().get<Camera>().field_of_view = sceneWidth / screen().width() * 0.5f * screen().height();
     }
 };

@@ -1,6 +1,7 @@
 #include "games/boardpuzzles/pegsolitaire/scene.hpp"
 
 #include "games/boardpuzzles/pegsolitaire/peg_manager.hpp"
+#include "games/boardpuzzles/pegsolitaire/room.hpp"
 #include "games/boardpuzzles/pegsolitaire/sounds.hpp"
 #include "games/common/hud.hpp"
 #include "games/common/view.hpp"
@@ -9,7 +10,7 @@ namespace games::pegsolitaire {
 namespace {
 
 constexpr float marble_radius = 0.41f, hollow_radius = 0.34f, board_top = -0.26f, field_radius = 3.72f,
-                table_top = -0.95f;
+                table_top = -0.95f, rim_radius = 4.5f;
 
 // A pale ribbon twists through each marble.
 constexpr std::string_view swirl = R"(
@@ -39,7 +40,7 @@ MeshData board_mesh() {
     const float foot = table_top - board_top;
     const std::vector<Vec2> edge = smooth_path<Vec2>({{4.2f, foot},
                                                       {4.45f, foot + 0.2f},
-                                                      {4.5f, -0.1f},
+                                                      {rim_radius, -0.1f},
                                                       {4.38f, 0.08f},
                                                       {4.22f, 0},
                                                       {4.03f, -0.17f},
@@ -58,10 +59,13 @@ MeshData board_mesh() {
     return board;
 }
 
-Template marble_template(Particles& sparkles) {
+MaterialPtr marble_glass() {
+    return make_material({.roughness = 0.12f, .softness = 0.8f, .surface_code = swirl});
+}
+
+Template marble_template(Particles& sparkles, MaterialPtr glass) {
     return {"Peg", [&sparkles, mesh = make_mesh(solids::sphere(marble_radius, 24)),
-                    glass = make_material({.roughness = 0.12f, .softness = 0.8f, .surface_code = swirl})](
-                       Object& peg) {
+                    glass = std::move(glass)](Object& peg) {
                 peg.add<MeshRenderer>(mesh, glass, decoration_rng().pick(palette::rainbow));
                 peg.add<ContactShadow>(marble_radius * 1.6f, Plane{axis::up, {0, board_top, 0}}).colour =
                     rgb(0x6A2C10, 0.7f);
@@ -103,16 +107,19 @@ void add_controls(Object& root, pegManager& manager) {
 }  // namespace
 
 void build(Object& root) {
-    add_camera(root, {.pitch = 66, .distance = 36}).object().add<pegSolitiareCamera>().sceneWidth = 29.5f;
+    Camera& camera = add_camera(root, {.pitch = 54, .distance = 36});
+    auto& fitter = camera.object().add<pegSolitiareCamera>();
+    fitter.sceneWidth = 29.5f;
+    fitter.fit();
     add_light(root, {.towards = {-0.5f, 0.8f, 0.2f}, .reach = 6.5f});
-    add_model(root, "Table", solids::ground({26, 34}).map_box(4.4f),
-              materials::matte({}, load_texture("pegsolitaire/tiles", {.repeats = true})), {0, table_top, 0});
+    const MaterialPtr glass = marble_glass();
+    add_room(root, camera, table_top, rim_radius, glass);
     add_model(root, "Board", board_mesh(), materials::satin(rgb(0xF0B470), textures::wood()),
               {0, board_top, 0});
 
     auto& manager = root.add<pegManager>();
     manager.MainParent = root.add_child("Pieces");
-    manager.BallPrefab = marble_template(root.add_child("Sparkles").add<Particles>(twinkles(0.5f)));
+    manager.BallPrefab = marble_template(root.add_child("Sparkles").add<Particles>(twinkles(0.5f)), glass);
     // Pegs have no collider, so a tap on one reaches its hole.
     manager.availableSlotPrefab = {"Hole", [](Object& hole) {
                                        hole.add<Collider>({.shape = shape::Box{{1, 0.1f, 1}}});

@@ -250,6 +250,31 @@ Object& add_turn_glow(Object& card, Colour colour, const char* words) {
     return glow;
 }
 
+/// The felt-lined tray that the dice is thrown into, behind it.
+void add_dice_tray(Object& hud, float below_centre) {
+    add_image(hud, "DiceTray", {.at = {0, -below_centre - 42}, .size = {460, 345}},
+              {.sprite = load_sprite("snakesladders/tray")});
+}
+
+/// What is left lying about on the table where a tall screen has room round the board: the score pad
+/// and a plant beyond the players' cards, and sweets and a mug of cocoa before the dice tray.
+void add_table_things(Object& root, float width, float players_top, float tray_bottom) {
+    const float unit = width / screen().width();
+    const float top = screen().height() / 2 - kit::hub_bar_height, bottom = -screen().height() / 2;
+    const auto add_thing = [&](const char* name, float x, float from, float to, float tallest) {
+        const float room = to - from;
+        if (room < tallest * 0.75f) return;
+        const Sprite sprite = load_sprite(fmt::format("snakesladders/{}", name));
+        const float tall = std::min(room * 0.92f, tallest);
+        add_sprite(root, name, {.sprite = sprite, .size = {0, tall * unit}},
+                   Vec3{x * unit, (from + to) / 2 * unit, 0});
+    };
+    add_thing("scorepad", -290, players_top, top, 430);
+    add_thing("plant", 300, players_top, top, 410);
+    add_thing("sweets", -270, bottom + 20, tray_bottom, 300);
+    add_thing("mug", 290, bottom + 20, tray_bottom, 340);
+}
+
 Object& add_dice(Object& root, Object& hud, float below_centre) {
     auto& dice = root.add<number_square>();
     Object& faces = root.add_child("DiceFaces");
@@ -272,7 +297,7 @@ Object& add_dice(Object& root, Object& hud, float below_centre) {
     Object& body =
         add_image(holder, "Dice", Layout::fill(), {.sprite = load_sprite("snakesladders/diebody")}).object();
     dice.image = add_image(body, "Pips", Layout::fill(), {.sprite = dice.dice_Sides[5]->sprite});
-    Object& call = add_text(holder, "TapToThrow", {.at = {side * 1.12f, 0}}, "Tap to roll",
+    Object& call = add_text(holder, "TapToThrow", {.at = {side * 1.42f, 0}}, "Tap to roll",
                             {.size = 40,
                              .colour = palette::white,
                              .shadow_drop = 0.06f,
@@ -322,13 +347,20 @@ void build(Object& root) {
     wire_tokens(manager, rides);
 
     Object& hud = add_hud(root);
+    // Room is measured from the screen's middle, in screen pixels.
+    constexpr float players_reach = 200, tray_reach = 380;
     const float half_board = board_side / 2 / width * screen().width();
-    Object& you = add_player_card(hud, player, "You", {-250, half_board + 110});
-    Object& me = add_player_card(hud, computer, "Me", {250, half_board + 110});
+    // On a squat screen the cards come down onto the board's frame, clear of the hub's buttons.
+    const float cards_at = std::min(half_board + 110, screen().height() / 2 - kit::hub_bar_height - 85);
+    Object& you = add_player_card(hud, player, "You", {-250, cards_at});
+    Object& me = add_player_card(hud, computer, "Me", {250, cards_at});
     manager.p2_Handle = add_turn_glow(you, palette::coral, "Your turn");
     manager.p1_Handle = add_turn_glow(me, palette::sky, "Thinking");
-    Object& dice = add_dice(root, hud, half_board + 175);
+    constexpr float dice_below_board = 175;
+    add_dice_tray(hud, half_board + dice_below_board);
+    Object& dice = add_dice(root, hud, half_board + dice_below_board);
     manager.dicethrowbtn = dice.find("Dice")->get<Button>();
+    add_table_things(root, width, half_board + players_reach, -(half_board + tray_reach));
     add_win_dialog(root, manager);
 }
 

@@ -1,5 +1,6 @@
 #include "games/boardpuzzles/twistycube/desk.hpp"
 
+#include "games/boardpuzzles/twistycube/room.hpp"
 #include "games/common/view.hpp"
 
 namespace games::twistycube {
@@ -11,23 +12,9 @@ constexpr float desk_thickness = 0.8f;
 /// The desk's far edge shows above the cube, against the studio wall.
 constexpr Vec2 desk_size{34, 26};
 constexpr float desk_far_edge = 12.5f;
-
-/// The studio wall behind the desk: warm at the desk, cool above, and a little darker where they meet.
-void add_wall(Object& root) {
-    constexpr Vec2 size{60, 30};
-    constexpr Colour low = rgb(0xFCE4EA), high = rgb(0xE2E8FF);
-    MeshData wall = solids::wall(size, {1, 30}).move({0, size.y / 2, 0});
-    wall.paint([&](const Vertex& vertex) {
-            return blend(low, high, smooth_step(0.0f, 9.0f, vertex.position.y));
-        })
-        .occlude([](const Vertex& vertex) {
-            return blend(0.84f, 1.0f, smooth_step(0.0f, 7.0f, vertex.position.y));
-        });
-    // Beyond the reach of the shadows, so it takes none: their edge would cross it.
-    MaterialPtr paint = materials::matte();
-    paint->takes_shadow = false;
-    add_model(root, "Wall", std::move(wall), std::move(paint), {0, desk_top - 0.1f, desk_far_edge + 0.3f});
-}
+constexpr Vec2 mat_centre{0, -4}, mat_size{6.6f, 14};
+constexpr float mat_thickness = 0.04f;
+constexpr Vec3 mug_place{2.55f, 0, -3.3f}, notes_place{-2.5f, 0, -3.4f};
 
 void add_stand(Object& root) {
     // A turned wooden foot with a soft felt pad, which the floating cube's shadow falls on.
@@ -116,12 +103,90 @@ void add_timer(MeshData& gloss) {
     gloss.append(timer.turn(Vec3{0, -20, 0}).move({-4.3f, desk_top, 2.6f}));
 }
 
+/// A mug of cocoa with two marshmallows, in front of the stand on the right. Tall screens show it.
+void add_mug(MeshData& gloss) {
+    const std::vector<Vec2> cup = smooth_path<Vec2>({{0, 0},
+                                                     {0.62f, 0},
+                                                     {0.7f, 0.08f},
+                                                     {0.74f, 1.25f},
+                                                     {0.68f, 1.32f},
+                                                     {0.62f, 1.25f},
+                                                     {0.6f, 0.2f},
+                                                     {0, 0.2f}},
+                                                    3);
+    MeshData mug = solids::lathe(cup, 28).occlude_base(0.25f).paint(palette::sky.lighter(0.25f));
+    mug.append(solids::torus(0.34f, 0.08f, 16, 6)
+                   .turn(Vec3{90, 0, 0})
+                   .scale({1, 1.2f, 1})
+                   .paint(palette::sky.lighter(0.25f))
+                   .move({0.74f, 0.68f, 0}));
+    mug.append(solids::cylinder(0.61f, 0.04f, 0, 28).paint(rgb(0x8A5A44)).move({0, 1.08f, 0}));
+    for (const auto& [at, turn] :
+         {std::pair{Vec3{-0.18f, 1.14f, 0.1f}, 20.0f}, {Vec3{0.2f, 1.15f, -0.14f}, -35.0f}})
+        mug.append(
+            solids::rounded_box(Vec3{0.26f}, 0.08f, 2).paint(rgb(0xFFF4F0)).turn(Vec3{10, turn, 6}).move(at));
+    gloss.append(
+        mug.scale(0.85f).turn(Vec3{0, 150, 0}).move(mug_place + Vec3{0, desk_top + mat_thickness, 0}));
+}
+
+/// A pad of sticky notes and a pencil lying on it, in front of the stand on the left.
+void add_notes(MeshData& gloss, MeshData& pages) {
+    const Vec3 place = notes_place + Vec3{0, desk_top + mat_thickness, 0};
+    pages.append(solids::rounded_box({1.5f, 0.22f, 1.5f}, 0.04f, 2)
+                     .move({0, 0.11f, 0})
+                     .turn(Vec3{0, 18, 0})
+                     .move(place));
+    gloss.append(solids::rounded_box({1.52f, 0.04f, 1.52f}, 0.02f, 1)
+                     .paint(palette::sun.lighter(0.35f))
+                     .move({0, 0.24f, 0})
+                     .turn(Vec3{0, 18, 0})
+                     .move(place));
+    gloss.append(pencil_mesh(palette::violet)
+                     .scale(0.55f)
+                     .turn(Vec3{0, 0, -90})
+                     .move({-0.75f, 0.33f, 0.1f})
+                     .turn(Vec3{0, -24, 0})
+                     .move(place));
+}
+
+/// A soft cutting mat beneath the stand, ruled in squares: it calms the grain where the eye rests. Lighter
+/// towards the window, with a bolder rule every fifth square.
+MeshData mat_mesh() {
+    constexpr Colour mat = rgb(0xB4DED6), rule = rgb(0xD9F1EC);
+    // The rules first and the pad's body last, so that the depth test spares what lies beneath.
+    MeshData pad;
+    const auto line = [&](Vec2 centre, Vec2 size) {
+        pad.append(solids::ground(size).paint(rule).move({centre.x, mat_thickness / 2 + 0.006f, centre.y}));
+    };
+    constexpr float inset = 0.3f, fine = 0.03f, bold = 0.06f;
+    const Vec2 inner = mat_size - Vec2{2 * inset};
+    for (const float side : {-1.0f, 1.0f}) {
+        line({side * inner.x / 2, 0}, {bold, inner.y + bold});
+        line({0, side * inner.y / 2}, {inner.x + bold, bold});
+    }
+    for (int i = 1; static_cast<float>(i) < inner.x; ++i)
+        line({-inner.x / 2 + static_cast<float>(i), 0}, {i % 5 == 0 ? bold : fine, inner.y});
+    for (int i = 1; static_cast<float>(i) < inner.y; ++i)
+        line({0, inner.y / 2 - static_cast<float>(i)}, {inner.x, i % 5 == 0 ? bold : fine});
+    pad.append(solids::ground(mat_size - Vec2{0.04f}, {8, 16})
+                   .paint([&](const Vertex& vertex) {
+                       const float back = smooth_step(-mat_size.y / 2, mat_size.y / 2, vertex.position.z);
+                       return blend(mat.deeper(0.06f), mat.lighter(0.12f), back);
+                   })
+                   .move({0, mat_thickness / 2 + 0.002f, 0}));
+    pad.append(
+        solids::rounded_box({mat_size.x, mat_thickness, mat_size.y}, 0.02f, 2).paint(mat.deeper(0.15f)));
+    return pad.move({mat_centre.x, desk_top + mat_thickness / 2, mat_centre.y});
+}
+
 /// The props share two meshes, so that they cost two draws.
 void add_props(Object& root) {
     MeshData gloss, pages;
     add_books(gloss, pages);
     add_pencil_pot(gloss);
     add_timer(gloss);
+    add_mug(gloss);
+    add_notes(gloss, pages);
     add_model(root, "Props", std::move(gloss), materials::gloss());
     add_model(root, "Pages", std::move(pages),
               make_material({.colour = rgb(0xFFF8EC), .roughness = 0.6f, .texture = textures::paper()}));
@@ -130,6 +195,13 @@ void add_props(Object& root) {
 }  // namespace
 
 void add_desk(Object& root) {
+    // The matte things are drawn after the lit ones in the order they come: the mat before the desk it hides,
+    // and before the room's wall.
+    MeshData painted = mat_mesh();
+    add_room(root, {.floor = desk_top, .wall = desk_far_edge + 0.3f}, painted);
+    MaterialPtr paint = materials::matte();
+    paint->takes_shadow = false;
+    add_model(root, "Scenery", std::move(painted), std::move(paint));
     const Vec3 centre{0, desk_top - desk_thickness / 2, desk_far_edge - desk_size.y / 2};
     // The grain runs away from the player, as on a desk seen from its chair.
     // The desk fills most of the screen, so it takes no shadow map: soft blots ground what stands on it.
@@ -137,17 +209,24 @@ void add_desk(Object& root) {
     wood->takes_shadow = false;
     add_model(
         root, "Desk",
-        solids::rounded_box({desk_size.y, desk_thickness, desk_size.x}, 0.3f, 4).map_box(11).turn({0, 90, 0}),
+        solids::rounded_box({desk_size.y, desk_thickness, desk_size.x}, 0.3f, 4).map_box(7).turn({0, 90, 0}),
         std::move(wood), centre);
-    add_wall(root);
     add_stand(root);
     add_props(root);
-    const Plane top{axis::up, {0, desk_top, 0}};
-    for (const auto& [name, place, radius] : {std::tuple{"StandShadow", Vec3{0.3f, 0, 0.3f}, 3.3f},
-                                              {"BooksShadow", Vec3{-3.2f, 0, 9.8f}, 3.0f},
-                                              {"PotShadow", Vec3{3.3f, 0, 10.0f}, 1.7f},
-                                              {"StopwatchShadow", Vec3{-4.2f, 0, 2.7f}, 1.4f}})
-        root.add_child(name, place + Vec3{0, desk_top + 0.01f, 0}).add<ContactShadow>(radius, top);
+    // Soft blots ground what stands on the mat, and what stands on the bare desk.
+    for (const auto& [floor, shadows] :
+         {std::pair{desk_top + mat_thickness,
+                    std::vector<std::tuple<const char*, Vec3, float>>{{"StandShadow", {0.3f, 0, 0.3f}, 3.3f},
+                                                                      {"MugShadow", mug_place, 0.95f},
+                                                                      {"NotesShadow", notes_place, 1.2f}}},
+          {desk_top,
+           {{"BooksShadow", {-3.2f, 0, 9.8f}, 3.0f},
+            {"PotShadow", {3.3f, 0, 10.0f}, 1.7f},
+            {"StopwatchShadow", {-4.2f, 0, 2.7f}, 1.4f}}}}) {
+        const Plane plane{axis::up, {0, floor, 0}};
+        for (const auto& [name, place, radius] : shadows)
+            root.add_child(name, place + Vec3{0, floor + 0.01f, 0}).add<ContactShadow>(radius, plane);
+    }
 }
 
 }  // namespace games::twistycube

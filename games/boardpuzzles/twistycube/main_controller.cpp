@@ -110,9 +110,11 @@ void MainController::ShowInterface(InterfaceType type) {
     changed.raise();
 }
 
+// In 64 bits: a stored level near the largest int would overflow the doubling blocks.
 int MainController::StepsForLevel(int level) {
     int steps = 0;
-    for (int covered = 0, block = first_block; covered < level; covered += block, block *= 2) ++steps;
+    for (std::int64_t covered = 0, block = first_block; covered < level; covered += block, block *= 2)
+        ++steps;
     return steps;
 }
 
@@ -142,12 +144,12 @@ void MainController::set_rotatable(bool rotatable) {
 
 void MainController::GetProgressBarProgress(int& progress, int& maxProgress) {
     progress = GameDataModel::GetCurrentLevel();
-    int block = first_block;
+    std::int64_t block = first_block;
     while (block < progress) {
-        progress -= block;
+        progress -= static_cast<int>(block);
         block *= 2;
     }
-    maxProgress = block;
+    maxProgress = static_cast<int>(std::min<std::int64_t>(block, std::numeric_limits<int>::max()));
     progress -= 1;
 }
 

@@ -312,10 +312,12 @@ TEST_F(TwistyCube, AScrambledCubeComesBackExactlyFromAnyOrientation) {
 }
 
 TEST_F(TwistyCube, AChallengeAllowsAsManyTurnsAsItsScrambleAndAnUndoGivesOneBack) {
-    for (const auto [level, turns] : {std::pair{0, 0}, {1, 1}, {4, 1}, {5, 2}, {12, 2}, {13, 3}, {61, 5}})
+    for (const auto [level, turns] :
+         {std::pair{0, 0}, {1, 1}, {4, 1}, {5, 2}, {12, 2}, {13, 3}, {61, 5}, {INT_MAX, 30}})
         EXPECT_EQ(MainController::StepsForLevel(level), turns) << level;
     int progress = 0, block = 0;
-    for (const auto [level, expected] : {std::pair{1, IVec2{0, 4}}, {4, {3, 4}}, {5, {0, 8}}, {12, {7, 8}}}) {
+    for (const auto [level, expected] :
+         {std::pair{1, IVec2{0, 4}}, {4, {3, 4}}, {5, {0, 8}}, {12, {7, 8}}, {INT_MAX, {2, INT_MAX}}}) {
         settings().set_int("current_play_level", level);
         MainController::GetProgressBarProgress(progress, block);
         EXPECT_EQ(IVec2(progress, block), expected) << level;

@@ -128,7 +128,7 @@ void add_effects(Object& root, manager& game) {
                          random.between(-0.8f, 0.8f)};
         body.angular_velocity = Vec3{random.between(-9, 9), random.between(-6, 6), random.between(-9, 9)};
         // It shrinks away before it goes, falling free, since a collider that shrinks is rebuilt each frame.
-        flakes.call_after(2.5f, [loose = Ref<Object>(piece)] {
+        flakes.call_after(1.5f, [loose = Ref<Object>(piece)] {
             if (!loose) return;
             loose->get<Collider>().set_enabled(false);
             scale_to(*loose, Vec3{0.05f}, {.seconds = 0.4f, .ease = Ease::InBack});

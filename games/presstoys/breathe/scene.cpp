@@ -11,6 +11,7 @@ namespace {
 constexpr float inhale_seconds = 4, hold_seconds = 1.5f, exhale_seconds = 5, rest_seconds = 0.5f;
 constexpr float exhale_start = inhale_seconds + hold_seconds, exhale_end = exhale_start + exhale_seconds;
 constexpr float cycle_seconds = exhale_end + rest_seconds;
+constexpr float view_pitch = 42;
 
 /// A ring of petals. Its angles are from upright.
 struct Whorl {
@@ -59,19 +60,7 @@ MeshData heart_mesh() {
     return heart;
 }
 
-void add_pad(Object& root, Vec3 place, float radius, float turn, const MaterialPtr& leaf) {
-    Outline outline{{0, -0.12f}};
-    for (float angle = -80; angle <= 260; angle += 10)
-        outline.push_back(direction_at(angle) * (1 + 0.02f * std::sin(angle * 0.12f)));
-    MeshData pad =
-        solids::extrude(round_corners(outline, 0.06f, 2), {.depth = 0.05f, .bevel = 0.018f, .bevel_steps = 2})
-            .turn(Vec3{90, turn, 0});
-    add_model(root, "Pad", std::move(pad.scale(radius)), leaf, place);
-}
-
-void add_lotus(Object& root, Clip& cycle) {
-    const MaterialPtr silk =
-        make_material({.roughness = 0.42f, .softness = 1, .emission = rgb(0x4A2438), .double_sided = true});
+void add_lotus(Object& root, Clip& cycle, const MaterialPtr& silk) {
     Object& lotus = root.add_child("Lotus", {0, 0.72f, 0});
     add_model(lotus, "Heart", heart_mesh(), materials::silicone()).get<MeshRenderer>().glow = 0.25f;
     for (float stagger = 0; const Whorl& whorl : whorls) {
@@ -89,19 +78,101 @@ void add_lotus(Object& root, Clip& cycle) {
     lotus.add<Animator>(Clip::looping(180).rotation(lotus, {{0, {}}, {180, {0, 360, 0}, Ease::Linear}}));
 }
 
-void add_pond(Object& root, Clip& cycle) {
-    const MaterialPtr leaf = materials::matte({}, load_texture("breathe/pad"));
-    add_pad(root, {0, 0, 0}, 3.7f, 30, leaf);
-    add_pad(root, {-4.1f, 0, 6.6f}, 1.7f, 200, leaf);
-    add_pad(root, {4.4f, 0, 5}, 1.2f, 120, leaf);
-    add_pad(root, {3.7f, 0, -5}, 1.35f, 310, leaf);
+/// The guide's shape in time, `lag` seconds late: what lies further out follows the breath later.
+template <class Value>
+Keyframes<Value> after_the_breath(Value empty, Value full, float lag) {
+    return {{0, empty},
+            {lag, empty},
+            {inhale_seconds + lag, full},
+            {exhale_start + lag, full},
+            {exhale_end + lag, empty}};
+}
 
-    SpriteRenderer& halo = add_sprite(
-        root, "Halo", {.sprite = sprites::glow(), .size = Vec2{17}, .order = -20, .additive = true},
+/// Lies flat on the water, seen from above.
+SpriteRenderer& add_flat_sprite(Object& parent, const char* name, const SpriteDef& def, Vec3 place) {
+    SpriteRenderer& sprite = add_sprite(parent, name, def, place);
+    sprite.object().set_local_euler({90, 0, 0});
+    return sprite;
+}
+
+struct PadSpot {
+    Vec3 place;
+    float radius, turn;
+    /// Far ones take on the colour of the evening air, and near ones lie in the dusk below the view.
+    Colour tint;
+    bool has_bud;
+};
+
+constexpr Colour lit = palette::white, hazy = rgb(0xD3CDF2), far_off = rgb(0xBDB5EA), dim = rgb(0x8C9CC8);
+constexpr PadSpot pad_spots[] = {
+    {{0, 0, 0}, 3.7f, 30, lit, false},          {{-4.1f, 0, 6.6f}, 1.7f, 200, hazy, true},
+    {{4.4f, 0, 5}, 1.2f, 120, hazy, false},     {{1.7f, 0, 8.6f}, 0.85f, 250, far_off, true},
+    {{-6, 0, 9.2f}, 1.1f, 160, far_off, false}, {{4.9f, 0, -4.3f}, 1.5f, 310, dim, false},
+    {{-4.5f, 0, -7.2f}, 1.8f, 60, dim, false}};
+
+MeshData pad_mesh(float radius, float turn) {
+    Outline outline{{0, -0.12f}};
+    for (float angle = -80; angle <= 260; angle += 10)
+        outline.push_back(direction_at(angle) * (1 + 0.02f * std::sin(angle * 0.12f)));
+    return solids::extrude(round_corners(outline, 0.06f, 2),
+                           {.depth = 0.05f, .bevel = 0.018f, .bevel_steps = 2})
+        .turn(Vec3{90, turn, 0})
+        .scale(radius);
+}
+
+/// A closed flower that swells a little as the player breathes in.
+void add_bud(Object& pad, Clip& cycle, float lag, const MaterialPtr& silk) {
+    Object& bud = pad.add_child("Bud", {0.25f, 0.05f, 0.2f});
+    const MeshPtr petal = make_mesh(petal_mesh(rgb(0xFF7AB0)).scale(0.8f));
+    for (int i = 0; i < 5; ++i) {
+        const float heading = 72.0f * static_cast<float>(i);
+        add_model(bud, "Petal", petal, silk, euler(0, heading, 0) * axis::forward * 0.06f)
+            .set_local_euler({10, heading, 0});
+    }
+    cycle.scale(bud, after_the_breath(Vec3{1}, Vec3{1.12f}, lag));
+}
+
+void add_pads(Object& root, Clip& cycle, const MaterialPtr& silk) {
+    const MaterialPtr leaf = materials::matte({}, load_texture("breathe/pad"));
+    constexpr Colour shade = rgb(0x0C1240, 0.5f);
+    // On a screen squatter than 9:16 the farthest would lie behind the hub's bar.
+    constexpr float farthest_on_a_squat_screen = 7;
+    const bool is_squat = screen().height() * 9 < screen().width() * 16 * 0.97f;
+    for (float lag = 0; const PadSpot& spot : pad_spots) {
+        if (is_squat && spot.place.z > farthest_on_a_squat_screen) continue;
+        Object& pad = add_model(root, "Pad", pad_mesh(spot.radius, spot.turn), leaf, spot.place);
+        pad.get<MeshRenderer>().tint = spot.tint;
+        add_flat_sprite(
+            root, "PadShade",
+            {.sprite = sprites::glow(), .size = Vec2{spot.radius * 2.9f}, .order = -30, .colour = shade},
+            spot.place + Vec3{0.25f, -0.08f, -0.2f});
+        // Each rides the swell that the breath sends out, a little after the one nearer the middle.
+        lag = std::min(glm::length(spot.place) * 0.08f, rest_seconds);
+        cycle.position(pad, after_the_breath(spot.place, spot.place + Vec3{0, 0.06f, 0}, lag));
+        if (spot.has_bud) add_bud(pad, cycle, lag, silk);
+    }
+}
+
+/// Light on the water and behind the flower, that widens and brightens with each breath.
+void add_breathing_light(Object& root, Clip& cycle) {
+    // One picture holds the glow and its rings of light, which spread as the player breathes in.
+    SpriteRenderer& halo = add_flat_sprite(
+        root, "Halo",
+        {.sprite = load_sprite("breathe/halo"), .size = Vec2{1}, .order = -20, .additive = true},
         {0, -0.2f, 0});
-    halo.object().set_local_euler({90, 0, 0});
-    cycle.colour(halo, halo.colour, with_the_breath(rgb(0xFF9AC8, 0.2f), rgb(0xFFC0D8, 0.75f)));
-    halo.colour.a = 0.2f;
+    cycle.scale(halo.object(), with_the_breath(Vec3{13}, Vec3{17.5f}))
+        .colour(halo, halo.colour, with_the_breath(rgb(0xD0A8F0, 0.22f), rgb(0xFFC8E0, 0.7f)));
+    halo.colour.a = 0.22f;
+
+    // Stands up behind the flower, facing the camera.
+    SpriteRenderer& aura = add_sprite(
+        root, "Aura", {.sprite = sprites::glow(), .size = Vec2{8.5f, 6.5f}, .order = -25, .additive = true},
+        {0, 1.6f, 1.8f});
+    aura.object().set_local_euler({view_pitch, 0, 0});
+    cycle.colour(aura, aura.colour, with_the_breath(rgb(0xE8A8FF, 0.08f), rgb(0xFFC8E0, 0.3f)));
+}
+
+void add_fireflies(Object& root) {
     root.add_child("Fireflies", {0, 3, 1})
         .add<Particles>({.sprites = {sprites::glow()},
                          .colours = {rgb(0xFFC860), rgb(0xE890B0)},
@@ -143,6 +214,9 @@ private:
 
 void add_cues(Object& hud, Clip& cycle) {
     constexpr float fade = 0.45f;
+    // A pane of dusk behind the words, so that they read over the water without a hard edge.
+    add_image(hud, "CueCard", {.anchor = anchor::at({0.5f, 0.17f}), .at = {0, -48}, .size = {700, 280}},
+              {.sprite = sprites::rounded_shadow(), .colour = rgb(0x0E1238, 0.45f), .border = 120});
     const auto add_cue = [&](const char* name, const char* words, float from, float to) {
         Text& cue = add_text(hud, name, {.anchor = anchor::at({0.5f, 0.17f})}, words,
                              {.size = 104, .colour = palette::clear, .shadow_drop = 0.04f});
@@ -175,14 +249,20 @@ Object& add_breath_sounds(Object& root) {
 }  // namespace
 
 void build(Object& root) {
-    add_camera(root, {.target = {0, 0.4f, 0}, .pitch = 42, .keeps_in_view = {9.6f, 8}, .bottom_margin = 330});
+    add_camera(
+        root,
+        {.target = {0, 0.4f, 0}, .pitch = view_pitch, .keeps_in_view = {9.6f, 8.8f}, .bottom_margin = 330});
     add_backdrop(root, load_sprite("breathe/pond"));
     add_light(root, {.towards = {-0.4f, 0.85f, -0.3f}, .reach = 7});
     root.add<Ripples>();
 
     Clip cycle = Clip::looping(cycle_seconds);
-    add_pond(root, cycle);
-    add_lotus(root, cycle);
+    const MaterialPtr silk =
+        make_material({.roughness = 0.42f, .softness = 1, .emission = rgb(0x4A2438), .double_sided = true});
+    add_pads(root, cycle, silk);
+    add_breathing_light(root, cycle);
+    add_fireflies(root);
+    add_lotus(root, cycle, silk);
     add_cues(add_hud(root), cycle);
 
     auto& guide = root.add<breathgame>();

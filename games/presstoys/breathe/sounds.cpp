@@ -3,7 +3,7 @@
 namespace games::breathe {
 
 Sound breath_sound(bool is_inhale, float seconds) {
-    return synthesise({.seconds = seconds + 1.5f, .level = 0.55f}, [=](Wave& wave) {
+    return synthesise({.seconds = seconds + 1.5f, .level = 0.8f}, [=](Wave& wave) {
         const float pitch = pentatonic(is_inhale ? 3 : 0), swell = seconds * (is_inhale ? 0.75f : 0.25f);
         for (const float detune : {1.0f, 1.004f}) {
             wave.strike({.hz = pitch * detune,
@@ -30,7 +30,7 @@ Sound breath_sound(bool is_inhale, float seconds) {
 }
 
 Sound droplet_sound() {
-    return synthesise({.seconds = 0.9f, .takes = 4, .level = 0.35f}, [](Wave& wave) {
+    return synthesise({.seconds = 0.9f, .takes = 4, .level = 0.5f}, [](Wave& wave) {
         const float pitch = pentatonic(7 + wave.take);
         wave.tone({.hz = pitch * 0.55f, .to_hz = pitch, .glide = 0.04f, .decay = 0.2f});
         wave.room(0.5f, 0.9f);

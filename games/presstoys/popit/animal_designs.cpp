@@ -102,7 +102,10 @@ Design chick() {
 }  // namespace
 
 std::vector<Design> animal_designs() {
-    return {frog(), bear(), cat(), whale(), bunny(), owl(), chick()};
+    // Faces keep their features together: the heads grow below them, or the ears do.
+    return {lengthening(frog(), 1, -1),  lengthening(bear(), 1, 1.2f),  lengthening(cat(), 1, 1.5f),
+            lengthening(whale(), 3, -1), lengthening(bunny(), 2, 1.8f), lengthening(owl(), 4),
+            lengthening(chick(), 3)};
 }
 
 }  // namespace games::popit

@@ -3,7 +3,6 @@
 namespace games::popit {
 namespace {
 
-const Rect canvas{{-5, -5}, {5, 5}};
 constexpr float fillet = 0.9f;
 constexpr float rim_width = 0.3f, rim_height = 0.3f, thickness = 0.5f;
 constexpr float bubble_share = 0.445f;  // its radius, of the pitch
@@ -30,13 +29,79 @@ MeshData rim_mesh(const Outline& edge, float strip_width) {
     return rim;
 }
 
+/// Parts the outline at the height `cut` and moves the halves `length` apart; the sides that
+/// crossed the cut join them straight.
+Outline pulled_apart(const Outline& outline, float cut, float length) {
+    const auto moved = [length](Vec2 point, bool is_above) {
+        return point + Vec2{0, is_above ? length / 2 : -length / 2};
+    };
+    Outline pulled;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        const bool is_above = from.y > cut;
+        pulled.push_back(moved(from, is_above));
+        if (is_above == (to.y > cut)) continue;
+        const Vec2 crossing = blend(from, to, (cut - from.y) / (to.y - from.y));
+        pulled.push_back(moved(crossing, is_above));
+        pulled.push_back(moved(crossing, !is_above));
+    }
+    return pulled;
+}
+
+/// The same run of colours, spread over `count`.
+std::vector<Colour> spread(const std::vector<Colour>& colours, std::size_t count) {
+    std::vector<Colour> spread_out;
+    const auto last = static_cast<float>(colours.size() - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float at = static_cast<float>(i) * last / static_cast<float>(count - 1);
+        const auto below = static_cast<std::size_t>(at);
+        spread_out.push_back(
+            blend(colours[below], colours[std::min(below + 1, colours.size() - 1)], at - std::floor(at)));
+    }
+    return spread_out;
+}
+
 }  // namespace
 
-Board::Board(Design design) : design_(std::move(design)) {
+Board::Board(Design design, int added_rows) : design_(std::move(design)) {
     // The rows slide up and down until the most bubbles fit; of equals, the most central wins.
     for (const float shift : {0.5f, 0.0f, 0.25f, 0.75f}) {
         std::vector<Vec2> places = fill_rows(design_.pitch * (4 + shift));
         if (places.size() > bubbles_.size()) bubbles_ = std::move(places);
+    }
+    lengthen(std::min(added_rows, design_.most_added_rows));
+}
+
+void Board::lengthen(int rows) {
+    if (rows <= 0 || bubbles_.empty()) return;
+    const float pitch = design_.pitch, length = static_cast<float>(rows) * pitch;
+    const float row = std::ranges::min_element(bubbles_, {}, [this](Vec2 place) {
+                          return std::abs(place.y - design_.waist);
+                      })->y;
+    const float cut = row - pitch / 2;
+    const auto shift = [&](float y) { return y > cut ? length / 2 : -length / 2; };
+
+    for (std::vector<Patch>* patches : {&design_.body, &design_.patches}) {
+        for (Patch& patch : *patches) patch.outline = pulled_apart(patch.outline, cut, length);
+    }
+    for (Patch& ornament : design_.ornaments)
+        ornament.outline =
+            transformed(ornament.outline, {1, 1}, {0, shift(area_of(ornament.outline).centre().y)});
+    canvas_.min.y -= length / 2;
+    canvas_.max.y += length / 2;
+    if (!design_.stripes.empty())
+        design_.stripes = spread(design_.stripes, design_.stripes.size() + static_cast<std::size_t>(rows));
+
+    std::vector<Vec2> repeated;
+    for (Vec2& place : bubbles_) {
+        if (place.y == row) repeated.push_back(place);
+        place.y += shift(place.y);
+    }
+    for (int i = 1; i <= rows; ++i) {
+        for (const Vec2 place : repeated) {
+            const Vec2 copy{place.x, row + length / 2 - static_cast<float>(i) * pitch};
+            if (has_room_at(copy)) bubbles_.push_back(copy);
+        }
     }
 }
 
@@ -69,8 +134,8 @@ bool Board::has_room_at(Vec2 point) const {
 std::vector<Vec2> Board::fill_rows(float first_row) const {
     constexpr float probe = 0.125f;
     std::vector<Vec2> places;
-    for (float y = first_row; y > canvas.min.y; y -= design_.pitch) {
-        for (float x = canvas.min.x; x < canvas.max.x; x += probe) {
+    for (float y = first_row; y > canvas_.min.y; y -= design_.pitch) {
+        for (float x = canvas_.min.x; x < canvas_.max.x; x += probe) {
             if (!has_room_at({x, y})) continue;
             const float from = x;
             while (has_room_at({x + probe, y})) x += probe;
@@ -85,14 +150,15 @@ std::vector<Vec2> Board::fill_rows(float first_row) const {
 
 MeshData Board::plate() const {
     constexpr float strip_width = 0.1f;
-    const Outline edge = trace_outline(canvas, 0.16f, [this](Vec2 point) { return distance_outside(point); });
+    const Outline edge =
+        trace_outline(canvas_, 0.16f, [this](Vec2 point) { return distance_outside(point); });
     std::vector<Outline> holes;
     for (const Vec2 centre : bubbles_)
         holes.push_back(transformed(circle_outline(bubble_radius() * 0.86f, hole_sides), {1, 1}, centre));
 
     MeshData mesh =
         solids::flat(offset(edge, -rim_width - strip_width), holes).append(rim_mesh(edge, strip_width));
-    for (Vertex& vertex : mesh.vertices) vertex.uv = (Vec2(vertex.position) - canvas.min) / canvas.size();
+    for (Vertex& vertex : mesh.vertices) vertex.uv = (Vec2(vertex.position) - canvas_.min) / canvas_.size();
     return mesh;
 }
 
@@ -115,29 +181,31 @@ MeshData Board::ornaments() const {
 }
 
 void Board::paint(Bitmap& bitmap, bool keeps_alpha) const {
-    for (const auto& [outline, colour] : design_.body) fill_outline(bitmap, canvas, outline, colour);
+    for (const auto& [outline, colour] : design_.body) fill_outline(bitmap, canvas_, outline, colour);
     for (float row = 0; const Colour colour : design_.stripes) {
-        const float top = row == 0 ? canvas.max.y : bubbles_.front().y - (row - 0.5f) * design_.pitch;
-        fill_outline(bitmap, canvas,
-                     {canvas.min, {canvas.max.x, canvas.min.y}, {canvas.max.x, top}, {canvas.min.x, top}},
-                     colour, keeps_alpha);
+        const float top = row == 0 ? canvas_.max.y : bubbles_.front().y - (row - 0.5f) * design_.pitch;
+        fill_outline(
+            bitmap, canvas_,
+            {canvas_.min, {canvas_.max.x, canvas_.min.y}, {canvas_.max.x, top}, {canvas_.min.x, top}}, colour,
+            keeps_alpha);
         ++row;
     }
     for (const auto& [outline, colour] : design_.patches)
-        fill_outline(bitmap, canvas, outline, colour, keeps_alpha);
+        fill_outline(bitmap, canvas_, outline, colour, keeps_alpha);
 }
 
 Bitmap Board::colours(int pixels) const {
     // The fillets between pieces lie outside them all, so each piece first lays its colour wider.
-    Bitmap bitmap(IVec2{pixels}, Pixel::from(design_.body.back().colour));
+    const int rows_of_pixels = static_cast<int>(std::lround(pixels * canvas_.size().y / canvas_.size().x));
+    Bitmap bitmap({pixels, rows_of_pixels}, Pixel::from(design_.body.back().colour));
     for (const auto& [outline, colour] : design_.body)
-        fill_outline(bitmap, canvas, offset(outline, fillet / 2), colour);
+        fill_outline(bitmap, canvas_, offset(outline, fillet / 2), colour);
     paint(bitmap, true);
     return bitmap;
 }
 
 Colour Board::colour_at(const Bitmap& colours, Vec2 point) const {
-    return colours.sample((point - canvas.min) / canvas.size());
+    return colours.sample((point - canvas_.min) / canvas_.size());
 }
 
 Bitmap Board::thumbnail(int pixels) const {
@@ -146,12 +214,13 @@ Bitmap Board::thumbnail(int pixels) const {
     const float radius = bubble_radius();
     for (const Vec2 centre : bubbles_) {
         const Colour colour = colour_at(bitmap, centre);
-        fill_outline(bitmap, canvas, disc(centre + Vec2{0.05f, -0.08f}, radius * 0.92f), colour.deeper(0.4f));
-        fill_outline(bitmap, canvas, disc(centre, radius * 0.8f), colour.lighter(0.15f));
-        fill_outline(bitmap, canvas, disc(centre + Vec2{-0.15f, 0.17f}, radius * 0.25f),
+        fill_outline(bitmap, canvas_, disc(centre + Vec2{0.05f, -0.08f}, radius * 0.92f),
+                     colour.deeper(0.4f));
+        fill_outline(bitmap, canvas_, disc(centre, radius * 0.8f), colour.lighter(0.15f));
+        fill_outline(bitmap, canvas_, disc(centre + Vec2{-0.15f, 0.17f}, radius * 0.25f),
                      palette::white.with_alpha(0.7f));
     }
-    for (const auto& [outline, colour] : design_.ornaments) fill_outline(bitmap, canvas, outline, colour);
+    for (const auto& [outline, colour] : design_.ornaments) fill_outline(bitmap, canvas_, outline, colour);
     return bitmap;
 }
 

@@ -21,11 +21,22 @@ struct Design {
     std::vector<Patch> ornaments;
     /// From one bubble to the next.
     float pitch = 1.3f;
+    /// On a tall screen the board grows longer by repeating the row nearest this height,
+    /// by at most this many rows: none where that would spoil its picture.
+    float waist = 0;
+    int most_added_rows = 4;
 };
 
 std::vector<Design> classic_designs();
 std::vector<Design> treat_designs();
 std::vector<Design> animal_designs();
+
+/// The design, lengthened on a tall screen by at most `rows`, at `waist`.
+inline Design lengthening(Design design, int rows, float waist = 0) {
+    design.most_added_rows = rows;
+    design.waist = waist;
+    return design;
+}
 
 inline Outline oval(Vec2 centre, Vec2 radii, float degrees = 0) {
     return transformed(circle_outline(1, 36), radii, centre, degrees);

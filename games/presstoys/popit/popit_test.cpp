@@ -1,3 +1,4 @@
+#include "games/presstoys/popit/board.hpp"
 #include "games/presstoys/popit/popup3d.hpp"
 #include "tests/support/app_test.hpp"
 
@@ -18,15 +19,36 @@ struct PopIt : support::AppTest {
     }
 };
 
-TEST_F(PopIt, EveryShapeCanBeFinishedOnASquatScreen) {
-    restart({.size = {720, 960}});
-    hub().myboolforallrewarded = false;
-    for (const auto& [game, shapes] : {std::pair{1, 14}, {40, 6}, {41, 7}}) {
-        app->open(game);
-        ASSERT_EQ(std::ssize(selector().pops), shapes);
-        EXPECT_FALSE(app->is_shown("ShapeLock4"));
-        for (int shape = 0; shape < shapes; ++shape)
-            EXPECT_EQ(finish(shape), (shape + 1) % shapes) << "game " << game;
+// A tall screen lengthens the boards: every added bubble must still be reachable by a finger.
+TEST_F(PopIt, EveryShapeCanBeFinishedOnASquatAndATallScreen) {
+    for (const IVec2 size : {IVec2{720, 960}, IVec2{540, 1260}}) {
+        restart({.size = size});
+        hub().myboolforallrewarded = false;
+        for (const auto& [game, shapes] : {std::pair{1, 14}, {40, 6}, {41, 7}}) {
+            app->open(game);
+            ASSERT_EQ(std::ssize(selector().pops), shapes);
+            EXPECT_FALSE(app->is_shown("ShapeLock4"));
+            for (int shape = 0; shape < shapes; ++shape)
+                EXPECT_EQ(finish(shape), (shape + 1) % shapes) << "game " << game << " at " << size.y;
+        }
+    }
+}
+
+TEST(PopItBoard, ALengthenedBoardKeepsItsBubblesAndAddsWholeRows) {
+    const Design square = classic_designs().front();
+    const Board plain(square), longer(square, 3), capped(lengthening(square, 1), 3);
+    const std::size_t bubbles = plain.bubbles().size(), row = 6;
+    ASSERT_EQ(longer.bubbles().size(), bubbles + 3 * row);
+    EXPECT_EQ(capped.bubbles().size(), bubbles + row);
+    EXPECT_FLOAT_EQ(longer.canvas().size().y, plain.canvas().size().y + 3 * square.pitch);
+    // The first ones keep their numbers and their order from the top, and the halves move apart.
+    for (std::size_t i = 0; i < bubbles; ++i) {
+        const Vec2 was = plain.bubbles()[i], is = longer.bubbles()[i];
+        EXPECT_FLOAT_EQ(is.x, was.x);
+        EXPECT_NEAR(std::abs(is.y - was.y), 1.5f * square.pitch, 1e-4f) << i;
+        if (i > 0) {
+            EXPECT_LE(is.y, longer.bubbles()[i - 1].y) << i;
+        }
     }
 }
 

@@ -12,7 +12,10 @@ namespace {
 constexpr float scene_width = 10;
 /// The camera looks along z, and the table leans back so that the boards show their thickness.
 constexpr float table_lean = 20;
-constexpr float table_depth = 0.52f;
+/// Of the world, between the hub's bar and the row of shapes: what a board needs at least, and what a
+/// 9:16 screen gives, where the boards look their best as they are. A taller screen lengthens them.
+constexpr float least_free_height = 9.9f, roomy_free_height = 13.9f;
+constexpr float table_depth = 0.52f, table_centre = 0.35f;
 constexpr int colour_pixels = 400, thumbnail_pixels = 144;
 
 struct Setting {
@@ -24,6 +27,29 @@ struct Setting {
     MeshData trinket;
     std::vector<Colour> trinket_colours;
 };
+
+/// How the boards fit the screen's shape.
+struct Fit {
+    /// Of the world, across the screen: the rink's width.
+    float view_width;
+    /// By which the boards may grow, along the table.
+    float added_length;
+    /// The edges of the free part of the screen, above and below the table's centre.
+    float top, bottom;
+};
+
+Fit fit_to_screen() {
+    const float free_pixels = screen().height() - kit::hub_bar_height - ItemRow::height;
+    const float free_height = scene_width * free_pixels / screen().width();
+    Fit fit{
+        .view_width = scene_width * std::max(1.0f, least_free_height / free_height),
+        .added_length = std::max(0.0f, free_height - roomy_free_height) / std::cos(to_radians(table_lean))};
+    const float world_per_pixel = fit.view_width / screen().width(),
+                half_height = size_for_width(fit.view_width);
+    fit.top = half_height - kit::hub_bar_height * world_per_pixel - table_centre;
+    fit.bottom = -half_height + ItemRow::height * world_per_pixel - table_centre;
+    return fit;
+}
 
 /// What all the boards of a game share.
 struct Supplies {
@@ -46,12 +72,12 @@ void add_bubble(Object& parent, Vec2 place, float radius, Colour colour, const S
 /// Makes a board's meshes when it is first shown, so that the game opens at once.
 class BoardMaker : public Behaviour {
 public:
-    BoardMaker(Design design, Supplies supplies)
-        : design_(std::move(design)), supplies_(std::move(supplies)) {}
+    BoardMaker(Design design, Supplies supplies, float added_length)
+        : design_(std::move(design)), supplies_(std::move(supplies)), added_length_(added_length) {}
 
 private:
     void on_create() override {
-        const Board board(design_);
+        const Board board(design_, static_cast<int>(added_length_ / design_.pitch));
         const auto colours =
             std::make_shared<Texture>(board.colours(colour_pixels), TextureDef{.repeats = true});
         add_model(object(), "Plate", board.plate(),
@@ -69,6 +95,7 @@ private:
 
     Design design_;
     Supplies supplies_;
+    float added_length_;
 };
 
 /// The bubble snaps through, and the board gives a little under the finger.
@@ -93,15 +120,18 @@ Object& add_flipper(Object& table) {
     return flipper;
 }
 
-void add_trinkets(Object& table, const Setting& setting) {
+void add_trinkets(Object& table, const Setting& setting, const Fit& fit) {
     const MeshPtr mesh = make_mesh(setting.trinket);
     const MaterialPtr gloss = materials::gloss();
     const Plane top{-table.forward(), table.to_world({0, 0, table_depth})};
-    // x, y and size; on a squat screen they are out of sight.
+    const float lean = std::cos(to_radians(table_lean));
+    // x, y and size, beside a board as a 9:16 screen shows it; they keep out of the way of a longer
+    // board, and those that would lie under the hub's buttons are left out.
     for (std::size_t i = 0;
-         const Vec3 spot : {Vec3{3.1f, 6.1f, 0.66f}, Vec3{-3.3f, -6, 0.72f}, Vec3{-1.7f, -6.55f, 0.45f},
-                            Vec3{-2.9f, 8.3f, 0.5f}, Vec3{1.2f, -8.6f, 0.6f}}) {
-        if (std::abs(spot.y) + 2.2f > size_for_width(scene_width)) continue;
+         Vec3 spot : {Vec3{3.1f, 6.1f, 0.66f}, Vec3{-3.3f, -6, 0.72f}, Vec3{-1.7f, -6.55f, 0.45f},
+                      Vec3{-2.9f, 8.3f, 0.5f}, Vec3{1.2f, -8.6f, 0.6f}}) {
+        spot.y += std::copysign(fit.added_length / 2, spot.y);
+        if (spot.y * lean + spot.z > fit.top || spot.y * lean - spot.z < fit.bottom) continue;
         Object& trinket =
             table.add_child("Trinket", {spot.x, spot.y, table_depth - mesh->bounds().max.z * spot.z});
         trinket.set_local_scale(spot.z).set_local_euler({0, 0, spot.x * 9});
@@ -137,16 +167,17 @@ void add_controls(Object& root, ShapeSelector& selector, const Setting& setting)
 }
 
 void build_game(Object& root, ShapeSelector& selector, const Setting& setting) {
+    const Fit fit = fit_to_screen();
     add_camera(root, {.orthographic = true});
     add_backdrop(root, load_sprite(fmt::format("popit/{}", setting.cloth)));
-    SpriteRenderer& rink = add_sprite(root, "Rink", {.size = Vec2{scene_width}, .colour = palette::clear});
+    SpriteRenderer& rink = add_sprite(root, "Rink", {.size = Vec2{fit.view_width}, .colour = palette::clear});
 
-    Object& table = root.add_child("Table", {0, 0.35f, 0}).set_local_euler({table_lean, 0, 0});
+    Object& table = root.add_child("Table", {0, table_centre, 0}).set_local_euler({table_lean, 0, 0});
     add_light(
         root,
         {.towards = table.rotation() * Vec3{-0.42f, 0.36f, -0.82f}, .up = -table.forward(), .reach = 10});
-    add_shadow_catcher(table, {11, 22}, {0, 0, table_depth}, -axis::forward);
-    add_trinkets(table, setting);
+    add_shadow_catcher(table, {12, 30}, {0, 0, table_depth}, -axis::forward);
+    add_trinkets(table, setting, fit);
 
     Object& flipper = add_flipper(table);
     const Supplies supplies{pop_sound(setting.pop_hz)};
@@ -154,7 +185,7 @@ void build_game(Object& root, ShapeSelector& selector, const Setting& setting) {
         Object& shape = flipper.add_child(fmt::format("Board{}", selector.pops.size()));
         shape.set_active(false);
         kit::pop_in_when_shown(shape, 0.85f);
-        shape.add<BoardMaker>(design, supplies);
+        shape.add<BoardMaker>(design, supplies, fit.added_length);
         auto& popper = shape.add<popup3d>();
         popper.rink = rink;
         popper.gamenumber = setting.gamenumber;

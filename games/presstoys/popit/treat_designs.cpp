@@ -70,7 +70,8 @@ Design lolly() {
 }  // namespace
 
 std::vector<Design> treat_designs() {
-    return {cupcake(), ice_cream(), watermelon(), strawberry(), pineapple(), lolly()};
+    return {lengthening(cupcake(), 3),    lengthening(ice_cream(), 3, -2.2f), lengthening(watermelon(), 2),
+            lengthening(strawberry(), 4), lengthening(pineapple(), 4),        lengthening(lolly(), 4)};
 }
 
 }  // namespace games::popit
