@@ -25,9 +25,11 @@ using engine::Random;
 constexpr std::uint64_t seed = 59;
 constexpr int level_count = 19;
 /// Open boards have more positions than can be searched; packed ones are the puzzles.
-constexpr std::size_t most_positions = 100000;
+constexpr std::size_t most_positions = 30000;
 /// From this level on, boards are crowded.
-constexpr int crowded_from = 12;
+constexpr int crowded_from = 9;
+/// From this level on, blocks are mostly the larger shapes, which have fewer ways to go.
+constexpr int large_from = 6;
 /// Rows at the top that no block starts in, so that candies have room to tumble in from above.
 constexpr int open_rows = 1;
 
@@ -45,21 +47,25 @@ struct Difficulty {
     int candies;
     /// The shortest win lies within these.
     int fewest_moves, most_moves;
+    /// Open cells below the rows that candies tumble in through, at most.
+    int most_free;
 };
 
-/// A gentle rise: small boards with a few blocks first, then fuller boards that take longer to clear.
+/// A gentle rise: boards packed with blocks from the start, the later ones larger and fuller still, and
+/// longer to clear. A packed board is a rich one, and the only kind whose positions can all be searched:
+/// blocks in open room roam too freely.
 Difficulty difficulty(int index) {
-    // The last, fullest boards are narrower again, with larger blocks: more freedom than that has more
-    // positions than can be searched.
     const bool crowded = index >= crowded_from;
-    const int least = crowded ? 7 + (index - crowded_from) / 2 : 3 + index * 8 / 18;
-    return {.width = index < 3 || crowded ? 6 : 7,
-            .height = index < 3 ? 9 : 10,
-            .blocks = crowded ? 4 : 3 + index * 3 / 18,
-            .walls = 0.2f + 0.2f * static_cast<float>(index) / 18,
-            .candies = 2 + index * 2 / 17,
+    const int least = crowded ? 6 + (index - crowded_from) / 2 : 3 + index * 6 / 18;
+    const int width = 6, height = crowded ? 9 : 8;
+    return {.width = width,
+            .height = height,
+            .blocks = crowded ? 7 + (index - crowded_from) / 8 : 6 + index / 5,
+            .walls = 0.25f,
+            .candies = 2,
             .fewest_moves = least,
-            .most_moves = least + 5};
+            .most_moves = least + 8,
+            .most_free = width * (height - open_rows) * 3 / 8};
 }
 
 using Grid = std::vector<std::string>;
@@ -81,16 +87,24 @@ struct Dealer {
         });
     }
     bool place(BlockKind kind, char letter, Random& random) {
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            // Low rows are likelier, so that the blocks pile up like a stack of toys.
-            const int row =
-                std::min(random.below(want.height - open_rows), random.below(want.height - open_rows));
-            const IVec2 pivot{random.below(want.width), row};
-            if (!fits(kind, pivot)) continue;
-            for (const IVec2 offset : shape_of(kind).cells) at(pivot + offset) = letter;
-            return true;
-        }
-        return false;
+        std::vector<IVec2> fitting;
+        for (int y = 0; y < want.height - open_rows; ++y)
+            for (int x = 0; x < want.width; ++x)
+                if (fits(kind, {x, y})) fitting.push_back({x, y});
+        if (fitting.empty()) return false;
+        // Low rows are likelier, so that the blocks pile up like a stack of toys.
+        const auto count = static_cast<int>(fitting.size());
+        const IVec2 pivot =
+            fitting[static_cast<std::size_t>(std::min(random.below(count), random.below(count)))];
+        for (const IVec2 offset : shape_of(kind).cells) at(pivot + offset) = letter;
+        return true;
+    }
+    /// Open cells below the rows that candies tumble in through: the room the blocks have to roam.
+    int free_cells() {
+        int free = 0;
+        for (int y = 0; y < want.height - open_rows; ++y)
+            for (int x = 0; x < want.width; ++x) free += at({x, y}) == '.';
+        return free;
     }
     /// Candies rest on blocks, in the open or tucked under another block.
     bool add_candies(Random& random) {
@@ -116,15 +130,18 @@ struct Dealer {
 
 BlockKind pick_kind(int index, int block, Random& random) {
     if (block == 0) return index < kind_count ? introduced[index] : introduced[random.below(kind_count)];
-    // The fullest boards take mostly the three-cell shapes: small blocks roam too freely to search.
+    // Fuller boards take mostly the three-cell shapes: small blocks roam too freely to search.
     constexpr BlockKind large[] = {BlockKind::Block1x3,      BlockKind::Block3x1,
                                    BlockKind::Block_LShape,  BlockKind::Block_LInvert,
                                    BlockKind::LShape_upside, BlockKind::Shape7};
-    if (index >= crowded_from && random.chance(0.75f)) return random.pick(large);
+    if (index >= large_from && random.chance(0.7f)) return random.pick(large);
     // Until a shape is introduced, the level keeps to those already met.
     const int known = std::min(index + 1, kind_count);
     return introduced[random.below(known)];
 }
+
+/// Why deals were thrown away, for tuning; each worker keeps its own.
+thread_local std::map<std::string, int> rejections;
 
 std::optional<Grid> deal(int index, Random& random) {
     Dealer dealer{difficulty(index), {}};
@@ -152,11 +169,12 @@ std::optional<Grid> deal(int index, Random& random) {
         for (int above = y + 2; above < want.height - open_rows; ++above)
             if (dealer.at({x, above}) == '.' && random.chance(want.walls)) dealer.at({x, above}) = '#';
     }
+    if (dealer.free_cells() > want.most_free) {
+        ++rejections["too much room"];
+        return std::nullopt;
+    }
     return dealer.grid;
 }
-
-/// Why deals were thrown away, for tuning; each worker keeps its own.
-thread_local std::map<std::string, int> rejections;
 
 struct Position {
     Board board;
@@ -243,8 +261,9 @@ struct Level {
 Level make_level(int index) {
     Random random(seed * 1000 + static_cast<std::uint64_t>(index));
     const Difficulty want = difficulty(index);
+    rejections.clear();
     for (int attempt = 1;; ++attempt) {
-        if (attempt % 500 == 0) {
+        if (attempt % 2000 == 0) {
             fmt::print(stderr, "level {}: {} deals:", index + 1, attempt);
             for (const auto& [why, count] : rejections) fmt::print(stderr, " {} {},", why, count);
             fmt::print(stderr, "\n");

@@ -11,8 +11,33 @@ namespace {
 
 constexpr float slot_z = -11, slot_x = 1.7f, slot_height = 1, tray_top = 0.3f, well_radius = 1;
 constexpr float flight_speed = 15;
-const Vec2 heap_half{3.6f, 8.0f};
-constexpr float heap_middle_z = -0.4f, heap_drop_z = -0.6f;
+constexpr float heap_middle_z = -0.4f, heap_drop_z = -1.6f;
+/// The view's width and height round its target on the tallest screen, and how far it looks down.
+constexpr Vec2 least_view{8.6f, 18.8f};
+constexpr float view_pitch = 58, view_distance = 40, view_target_z = -3.5f;
+/// The felt reaches past every place that a drag can carry a piece to; on a wider screen it widens.
+constexpr Vec2 narrowest_felt_half{3.6f, 8.0f};
+constexpr float rim_width = 0.5f;
+/// How far out from the middle of the felt the heap is poured, as a share of the felt.
+constexpr Vec2 heap_share{0.62f, 0.45f};
+
+/// Half the felt's width and depth on this screen: as wide as the view allows, so that the tray fills
+/// the screen at every shape. Its near edge is the nearest to the eye, and looks the largest.
+Vec2 felt_half(Vec2 screen_size) {
+    const Vec2 free = screen_size - Vec2{0, kit::hub_bar_height};
+    const float view_width = std::max(least_view.x, least_view.y * free.x / free.y);
+    const float near_z = heap_middle_z - narrowest_felt_half.y;
+    const float nearer = (near_z - view_target_z) * std::cos(glm::radians(view_pitch));
+    const float enlarged = view_distance / (view_distance + nearer);
+    const float half = (view_width / 2 / enlarged) - rim_width - 0.25f;
+    return {std::max(narrowest_felt_half.x, half), narrowest_felt_half.y};
+}
+
+/// How much wider than on a phone of the common 9:16 shape the heap is poured and the toys come back.
+float spread_of(Vec2 felt) {
+    constexpr Vec2 common_screen{1080, 1920};
+    return std::max(1.0f, felt.x / felt_half(common_screen).x);
+}
 /// The kinds in each pile, by their place in `toys()`.
 const std::vector<std::vector<int>> piles{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
                                           {8, 9, 10, 11, 12, 13, 14, 0, 1, 4, 6, 5},
@@ -79,18 +104,21 @@ void add_piece(Object& pile, const Kind& kind, int copy, const MaterialPtr& viny
 }
 
 Template pile_template(int number, const std::vector<Kind>& kinds, const MaterialPtr& vinyl,
-                       const Sound& knock) {
-    return {fmt::format("Pile{}", number), [number, kinds, vinyl, knock](Object& pile) {
+                       const Sound& knock, Vec2 heap_reach) {
+    return {fmt::format("Pile{}", number), [number, kinds, vinyl, knock, heap_reach](Object& pile) {
                 pile.add<AudioSource>({.sound = pour_sound(), .plays_on_enable = true});
-                // Poured in tiers from above the middle of the tray, so that they tumble into one heap.
+                // Poured over most of the tray from a little height, in rows that overlap as they
+                // tumble: a heap as wide as the tray, in which every toy can be seen and reached.
+                constexpr int columns = 4, rows = 6;
+                const Vec2 step{heap_reach.x * 2 / (columns - 1), heap_reach.y * 2 / (rows - 1)};
                 std::vector<Vec3> places;
-                for (int i = 0; i < 2 * std::ssize(piles.front()); ++i) {
-                    const int spot = i % 4, row = i / 4 % 3, tier = i / 12;
-                    const float x = (static_cast<float>(spot) - 1.5f) * 0.95f + rng().between(-0.25f, 0.25f);
-                    const float z =
-                        heap_drop_z + (static_cast<float>(row) - 1) * 1.45f + rng().between(-0.35f, 0.35f);
-                    const float y =
-                        1.6f + static_cast<float>(tier) * 1.9f + static_cast<float>((spot + row) % 3) * 0.8f;
+                for (int i = 0; i < columns * rows; ++i) {
+                    const int column = i % columns, row = i / columns;
+                    const float x = -heap_reach.x + static_cast<float>(column) * step.x +
+                                    rng().between(-0.35f, 0.35f) * step.x;
+                    const float z = heap_drop_z - heap_reach.y + static_cast<float>(row) * step.y +
+                                    rng().between(-0.35f, 0.35f) * step.y;
+                    const float y = 1.4f + static_cast<float>((column + row) % 3) * 0.9f;
                     places.push_back({x, y, z});
                 }
                 rng().shuffle(places);
@@ -152,7 +180,7 @@ Animator& add_marker(Object& target, const std::string& parameter, float pulse) 
         .add_transition({.from = "Pulse", .to = "Rest", .conditions = {when::is_false(parameter)}});
 }
 
-void add_table(Object& root) {
+void add_table(Object& root, Vec2 heap_half) {
     add_model(root, "Table", solids::ground({40, 60}).map_box(6),
               materials::satin(rgb(0xF0C090), textures::wood()), {0, -0.02f, -4});
     root.add_child("TableTop", {0, -0.5f, -4}).add<Collider>({.shape = shape::Box{{40, 1, 60}}});
@@ -172,45 +200,48 @@ void add_table(Object& root) {
     const MaterialPtr rim = materials::gloss(palette::violet.lighter(0.15f));
     struct Rim {
         Vec3 centre, size;
+        bool stops_flights = true;
     };
     const float far = heap_middle_z + heap_half.y, near = heap_middle_z - heap_half.y;
     for (const Rim& side :
          {Rim{{-heap_half.x - 0.25f, 0.6f, heap_middle_z}, {0.5f, 1.2f, 2 * heap_half.y + 1}},
           Rim{{heap_half.x + 0.25f, 0.6f, heap_middle_z}, {0.5f, 1.2f, 2 * heap_half.y + 1}},
           Rim{{0, 0.6f, far + 0.25f}, {2 * heap_half.x + 1, 1.2f, 0.5f}},
-          // Kept low, for the flights to the slots pass over it.
-          Rim{{0, 0.25f, near - 0.2f}, {2 * heap_half.x + 1, 0.5f, 0.4f}}}) {
-        Object& wall = add_model(root, "Rim", solids::rounded_box(side.size, 0.24f), rim, side.centre);
-        wall.tag = "wall";
+          // Kept low, for the flights to the slots pass over it; one that brushes it flies on.
+          Rim{{0, 0.16f, near - 0.2f}, {2 * heap_half.x + 1, 0.32f, 0.4f}, false}}) {
+        Object& wall = add_model(
+            root, "Rim", solids::rounded_box(side.size, std::min(0.24f, side.size.y / 2)), rim, side.centre);
+        if (side.stops_flights) wall.tag = "wall";
         wall.add<Collider>({.shape = shape::Box{side.size}, .friction = 0.4f});
     }
 }
 
 void add_slots(Object& root, D3MatchingGameManager& manager) {
     const MaterialPtr wood = materials::satin(rgb(0xE8A868), textures::wood());
+    constexpr float apart = slot_x, well = well_radius;
+    constexpr Vec2 tray{7.6f, 2.8f};
     std::vector<Outline> wells;
     for (const float side : {-1.0f, 1.0f})
-        wells.push_back(transformed(circle_outline(well_radius), {1, 1}, {side * slot_x, 0}));
+        wells.push_back(transformed(circle_outline(well), {1, 1}, {side * apart, 0}));
     add_model(root, "SlotTray",
-              solids::extrude(rounded_outline({7.6f, 2.8f}, 1.1f),
-                              {.depth = tray_top, .bevel = 0.1f, .holes = wells})
+              solids::extrude(rounded_outline(tray, 1.1f), {.depth = tray_top, .bevel = 0.1f, .holes = wells})
                   .turn(Vec3{90, 0, 0})
                   .map_box(3),
               wood, {0, tray_top / 2, slot_z});
     root.add_child("SlotTrayBase", {0, tray_top / 2, slot_z})
-        .add<Collider>({.shape = shape::Box{{7.6f, tray_top, 2.8f}}});
+        .add<Collider>({.shape = shape::Box{{tray.x, tray_top, tray.y}}});
     // Each well is lined with velvet and rimmed with a gilt ring.
     const MaterialPtr velvet = materials::satin(palette::coral.lighter(0.2f), textures::felt());
     const MaterialPtr gilt = materials::metal(rgb(0xF2C45A), 0.2f);
     for (const float side : {-1.0f, 1.0f}) {
-        add_model(root, "Well", solids::cylinder(well_radius + 0.02f, 0.06f).map_box(2), velvet,
-                  {side * slot_x, 0.03f, slot_z});
-        add_model(root, "WellRing", solids::torus(well_radius + 0.02f, 0.09f, 48, 12), gilt,
-                  {side * slot_x, tray_top, slot_z});
+        add_model(root, "Well", solids::cylinder(well + 0.02f, 0.06f).map_box(2), velvet,
+                  {side * apart, 0.03f, slot_z});
+        add_model(root, "WellRing", solids::torus(well + 0.02f, 0.09f, 48, 12), gilt,
+                  {side * apart, tray_top, slot_z});
     }
 
     const auto add_slot = [&](const char* name, const char* tag, float side) -> Object& {
-        Object& slot = root.add_child(name, {side * slot_x, slot_height, slot_z});
+        Object& slot = root.add_child(name, {side * apart, slot_height, slot_z});
         // A thin post up the middle of the slot: every piece that sits there wraps round it, and
         // none on its way to the other slot brushes it.
         Object& volume = slot.add_child("Volume");
@@ -228,12 +259,57 @@ void add_slots(Object& root, D3MatchingGameManager& manager) {
     manager.anim2 = add_marker(*root.find("SlotTray"), "sizedec2", 1.05f);
 }
 
-void add_return_points(Object& root) {
+/// Toys that were put away beside the slot tray, where the table shows on either side of it: a stack
+/// of wooden blocks, and a spinning top with marbles. They are only scenery, with nothing to touch.
+void add_props(Object& root, Vec2 felt) {
+    constexpr float tray_half_width = 3.8f;
+    const float room = felt.x + rim_width - tray_half_width;
+    if (room < 2) return;
+    const float size = std::min(room * 0.42f, 1.3f), middle = tray_half_width + room * 0.36f;
+    const MaterialPtr lacquer = materials::gloss();
+    MeshData blocks;
+    const Colour block_colours[] = {palette::coral, palette::sky, palette::sun};
+    for (int i = 0; i < 3; ++i) {
+        const float edge = size * (i == 2 ? 0.75f : 0.9f);
+        const Vec3 at = i < 2 ? Vec3{(static_cast<float>(i) - 0.5f) * size * 1.02f, edge / 2, 0}
+                              : Vec3{0, size * 0.9f + edge / 2, 0};
+        blocks.append(solids::rounded_box(Vec3{edge}, edge * 0.14f)
+                          .turn(Vec3{0, static_cast<float>(i) * 17 - 12, 0})
+                          .move(at)
+                          .paint(block_colours[i]));
+    }
+    add_model(root, "Blocks", std::move(blocks), lacquer, {-middle, 0, slot_z + 0.5f});
+    MeshData top = solids::lathe(smooth_path<Vec2>({{0.001f, 0},
+                                                    {0.18f, 0.12f},
+                                                    {0.62f, 0.42f},
+                                                    {0.66f, 0.55f},
+                                                    {0.3f, 0.78f},
+                                                    {0.08f, 0.86f},
+                                                    {0.07f, 1.2f},
+                                                    {0.001f, 1.22f}},
+                                                   3),
+                                 40);
+    top.paint([](const Vertex& vertex) {
+        // Painted in bands round its belly, with a violet handle.
+        constexpr Colour bands[] = {palette::coral, palette::sun, palette::sky, palette::white};
+        const float height = vertex.position.y;
+        return height > 0.84f ? palette::violet : bands[static_cast<int>(height * 9) % 4];
+    });
+    add_model(root, "SpinningTop", top.scale(Vec3{size}), lacquer, {middle - 0.2f * size, 0, slot_z + 0.6f})
+        .set_local_euler({8, 0, -10});
+    for (const Vec3 marble : {Vec3{0.55f, 0, -0.5f}, Vec3{0.75f, 0, 0.55f}}) {
+        const float radius = 0.22f * size;
+        add_model(root, "Marble", solids::sphere(radius, 20), materials::glass(palette::mint.lighter(0.2f)),
+                  Vec3{middle, radius, slot_z} + marble * size);
+    }
+}
+
+void add_return_points(Object& root, float spread) {
     Object& points = root.add_child("points");
     // Round the edge of the heap, so that what comes back drops beside it.
     for (const Vec3 at : {Vec3{-2, 4.5f, -4}, Vec3{2, 4.5f, -4}, Vec3{0, 4.5f, 0}, Vec3{-2, 4.5f, 3},
                           Vec3{2, 4.5f, 3}, Vec3{0, 4.5f, 5.5f}})
-        points.add_child("Point", at + Vec3{0, 0, heap_middle_z});
+        points.add_child("Point", Vec3{at.x * spread, at.y, at.z + heap_middle_z});
 }
 
 void add_sounds(Object& root, D3MatchingGameManager& manager) {
@@ -250,19 +326,21 @@ void add_sounds(Object& root, D3MatchingGameManager& manager) {
 }  // namespace
 
 void build(Object& root) {
-    add_camera(root, {.target = {0, 0, -3.5f},
-                      .pitch = 58,
-                      .distance = 40,
-                      .keeps_in_view = {8.6f, 18.8f},
+    add_camera(root, {.target = {0, 0, view_target_z},
+                      .pitch = view_pitch,
+                      .distance = view_distance,
+                      .keeps_in_view = least_view,
                       .backdrop_top = rgb(0xFFE8D0),
                       .backdrop_bottom = rgb(0xFFD0C8)});
     add_light(root, {.towards = {-0.45f, 0.85f, 0.3f}, .reach = 22}, {0, 0, -3});
-    add_table(root);
+    const Vec2 felt = felt_half(screen().size());
+    add_table(root, felt);
+    add_props(root, felt);
 
     auto& manager = root.add<D3MatchingGameManager>();
     manager.parent = root;
     add_slots(root, manager);
-    add_return_points(root);
+    add_return_points(root, spread_of(felt));
 
     const MaterialPtr vinyl = make_material({.roughness = 0.17f, .softness = 0.3f});
     std::vector<Kind> kinds;
@@ -272,7 +350,7 @@ void build(Object& root) {
     }
     const Sound knock = knock_sound();
     for (int pile = 0; pile < std::ssize(piles); ++pile)
-        manager.objects.push_back(pile_template(pile, kinds, vinyl, knock));
+        manager.objects.push_back(pile_template(pile, kinds, vinyl, knock, felt * heap_share));
     for (const Kind& kind : kinds) manager.objsarray.push_back(show_template(kind, vinyl));
     manager.effects = burst_template();
     add_sounds(root, manager);

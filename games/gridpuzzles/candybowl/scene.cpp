@@ -36,9 +36,22 @@ float bowl_radius(int width) {
     return static_cast<float>(width) / 2 + bowl_overhang;
 }
 
-/// Toy colours, one a kind of block.
-constexpr std::array<std::uint32_t, kind_count> block_colours{
-    0xFF7A93, 0xFFA34D, 0x4FD672, 0x35B4F5, 0xA070F5, 0xFFD530, 0x38D4C8, 0xFF6FC2, 0x7E8CF7};
+/// What a block is made of: each kind of block is its own sweet.
+enum class Sweet { Chocolate, Glazed, Jelly };
+struct BlockLook {
+    Sweet sweet;
+    std::uint32_t colour;
+};
+/// In the order of `BlockKind`.
+constexpr std::array<BlockLook, kind_count> block_looks{{{Sweet::Chocolate, 0xFF8FB0},
+                                                         {Sweet::Chocolate, 0xB0693F},
+                                                         {Sweet::Glazed, 0xFF9A3C},
+                                                         {Sweet::Glazed, 0x45B0FF},
+                                                         {Sweet::Jelly, 0xB07CFF},
+                                                         {Sweet::Jelly, 0xFFCF2E},
+                                                         {Sweet::Jelly, 0x33D6BE},
+                                                         {Sweet::Jelly, 0xFF5674},
+                                                         {Sweet::Jelly, 0x7FD84A}}};
 constexpr std::array<std::uint32_t, 7> candy_colours{0xFF4D6D, 0xFF9430, 0xFFD530, 0x4FD672,
                                                      0x35B4F5, 0xA070F5, 0xFF7EC8};
 
@@ -76,7 +89,7 @@ std::optional<Outline> cells_outline(const std::vector<IVec2>& cells) {
 /// Cells as one rounded slab, with the centre of cell (0, 0) at the origin.
 MeshData slab_mesh(const Outline& cells) {
     const Outline outline = round_corners(offset(cells, -cell_gap), corner);
-    MeshData slab = solids::extrude(outline, {.depth = block_depth, .bevel = 0.14f, .bevel_steps = 5});
+    MeshData slab = solids::extrude(outline, {.depth = block_depth, .bevel = 0.2f, .bevel_steps = 6});
     const Bounds bounds = slab.bounds();
     return slab.move({0, 0, -(bounds.min.z + bounds.max.z) / 2});
 }
@@ -125,6 +138,41 @@ void paint(inout Surface s) {
     s.colour = mix(s.colour, vec3(1.0), 0.85 * smoothstep(0.15, 0.35, sin(turn)));
 })";
 
+// A block's face, a cell at a time: each cell of a block is puffed up like one piece of a bar of
+// sweets, with a groove where it meets the next. Chocolate has a raised square in every piece, a glazed
+// sweet a ribbon of cream that winds across it, and jelly a coat of sugar that glints.
+constexpr std::string_view sweet_face = R"(
+float sparkle(vec3 at) {
+    return fract(sin(dot(floor(at), vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+}
+void paint(inout Surface s) {
+    vec2 c = fract(v_local.xy + 0.5) - 0.5;
+    float edge = max(abs(c.x), abs(c.y));
+    float front = smoothstep(0.4, 0.9, -s.normal.z);
+    float groove = smoothstep(0.41, 0.48, edge) * front;
+    s.normal = normalize(s.normal + front * vec3(c * 2.2 * smoothstep(0.12, 0.48, edge), 0.0));
+    s.colour *= (1.0 - 0.3 * groove) * (1.0 + 0.14 * front * (1.0 - smoothstep(0.05, 0.42, edge)));
+    // The glint of the lamp on each puffed piece, high on its left.
+    float glint = front * (1.0 - smoothstep(0.05, 0.24, length((c - vec2(-0.16, 0.18)) * vec2(1.0, 1.7))));
+#ifdef CHOCOLATE
+    float square = 1.0 - smoothstep(0.27, 0.31, edge);
+    float bevel = smoothstep(0.26, 0.31, edge) * (1.0 - smoothstep(0.31, 0.36, edge));
+    s.normal = normalize(s.normal - front * bevel * vec3(c * 2.4, 0.0));
+    s.colour *= mix(0.92, 1.1, square * front);
+    glint *= 0.5;
+#endif
+#ifdef GLAZED
+    float ribbon = sin((v_local.x + v_local.y) * 8.5);
+    s.colour = mix(s.colour, vec3(1.0, 0.97, 0.93), 0.75 * smoothstep(0.5, 0.72, ribbon));
+#endif
+#ifdef JELLY
+    float speck = step(0.93, sparkle(v_local * 34.0));
+    s.colour = mix(s.colour, vec3(1.0), 0.5 * speck);
+    s.roughness = mix(s.roughness, 0.04, speck);
+#endif
+    s.emission += vec3(0.7) * glint;
+})";
+
 // The posts are candy canes: white with a red twist running round them.
 constexpr std::string_view cane = R"(
 void paint(inout Surface s) {
@@ -167,7 +215,16 @@ struct Supplies {
     CandyLooks looks;
     std::array<MeshPtr, kind_count> blocks;
     std::map<BoardSize, FrameMeshes> frames;
-    MaterialPtr plastic = make_material({.roughness = 0.2f, .softness = 0.45f});
+    std::map<Sweet, MaterialPtr> sweets{
+        {Sweet::Chocolate,
+         make_material(
+             {.roughness = 0.24f, .softness = 0.15f, .surface_code = sweet_face, .keywords = {"CHOCOLATE"}})},
+        {Sweet::Glazed,
+         make_material(
+             {.roughness = 0.07f, .softness = 0.2f, .surface_code = sweet_face, .keywords = {"GLAZED"}})},
+        {Sweet::Jelly,
+         make_material(
+             {.roughness = 0.18f, .softness = 0.5f, .surface_code = sweet_face, .keywords = {"JELLY"}})}};
     MaterialPtr satin = materials::satin();
     MaterialPtr gloss = materials::gloss();
     MaterialPtr glass = materials::glass(rgb(0xE4F4FF, 0.26f));
@@ -220,8 +277,9 @@ void add_block(Object& level, const PlacedBlock& placed, int width, const Suppli
             {.shape = shape::Box{{1 - 2 * cell_gap, 1 - 2 * cell_gap, block_depth}}, .friction = 0});
     }
     const auto kind = static_cast<std::size_t>(placed.kind);
-    Object& look = add_model(block, "Look", supplies.blocks[kind], supplies.plastic);
-    look.get<MeshRenderer>().tint = rgb(block_colours[kind]);
+    const BlockLook& sweet = block_looks[kind];
+    Object& look = add_model(block, "Look", supplies.blocks[kind], supplies.sweets.at(sweet.sweet));
+    look.get<MeshRenderer>().tint = rgb(sweet.colour);
     slider.selected.subscribe(look, [&look] { punch_scale(look, {0.06f, 0.06f, -0.1f}, 0.25f); });
     add_swipe_marks(block);
 }
