@@ -23,6 +23,11 @@ Object& add_ground(Object& root, const Setting& setting) {
     MeshData grass = meadow({{-15, -22}, {15, 28}}, setting.grass, setting.patches);
     Object& ground = add_model(root, "Ground", std::move(grass), materials::matte({}, textures::grass()));
     ground.get<MeshRenderer>().material->texture_scale = Vec2{1};
+    // The meadow fills the screen, so it takes no shadow map: soft blots ground what stands on it.
+    ground.get<MeshRenderer>().material->takes_shadow = false;
+    for (const Obstacle& obstacle : setting.obstacles)
+        ground.add_child("Shadow", {obstacle.at.x, 0.01f, obstacle.at.y})
+            .add<ContactShadow>(obstacle.radius * 1.5f, Plane{axis::up, {}});
     ground.layer = ground_layer;
     ground.add<Collider>({.shape = shape::Box{{80, 1, 80}}, .centre = {0, -0.5f, 0}});
     return ground;
