@@ -103,9 +103,10 @@ Design chick() {
 
 std::vector<Design> animal_designs() {
     // Faces keep their features together: the heads grow below them, or the ears do.
-    return {lengthening(frog(), 1, -1),  lengthening(bear(), 1, 1.2f),  lengthening(cat(), 1, 1.5f),
-            lengthening(whale(), 3, -1), lengthening(bunny(), 2, 1.8f), lengthening(owl(), 4),
-            lengthening(chick(), 3)};
+    return {stretching(frog(), 0.35f, 1, -1),    stretching(bear(), 0.2f, 1, 1.2f),
+            stretching(cat(), 0.25f, 1, 1.5f),   stretching(whale(), 0.15f, 3, -1),
+            stretching(bunny(), 0.15f, 2, 1.8f), lengthening(owl(), 4),
+            stretching(chick(), 0.1f, 3)};
 }
 
 }  // namespace games::popit

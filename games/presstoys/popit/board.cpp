@@ -61,15 +61,110 @@ std::vector<Colour> spread(const std::vector<Colour>& colours, std::size_t count
     return spread_out;
 }
 
+/// How many rows a design's board has: one a height of its bubbles.
+std::size_t row_count(const std::vector<Vec2>& bubbles) {
+    std::vector<float> heights;
+    for (const Vec2 place : bubbles) heights.push_back(place.y);
+    std::ranges::sort(heights);
+    return static_cast<std::size_t>(std::unique(heights.begin(), heights.end()) - heights.begin());
+}
+
 }  // namespace
 
-Board::Board(Design design, int added_rows) : design_(std::move(design)) {
-    // The rows slide up and down until the most bubbles fit; of equals, the most central wins.
-    for (const float shift : {0.5f, 0.0f, 0.25f, 0.75f}) {
-        std::vector<Vec2> places = fill_rows(design_.pitch * (4 + shift));
-        if (places.size() > bubbles_.size()) bubbles_ = std::move(places);
+Board::Board(Design design, float added_length) : design_(std::move(design)) {
+    bubbles_ = lay_bubbles();
+    const int rows = std::min(static_cast<int>(std::floor(added_length / design_.pitch + 0.001f)),
+                              design_.most_added_rows);
+    const float rest = added_length - static_cast<float>(std::max(rows, 0)) * design_.pitch;
+    if (design_.stem) {
+        grow_stem(rest);
+    } else {
+        stretch(std::min(rest / canvas_.size().y, design_.most_stretch));
     }
-    lengthen(std::min(added_rows, design_.most_added_rows));
+    lengthen(rows);
+}
+
+std::vector<Vec2> Board::lay_bubbles() const {
+    // The rows slide up and down until the most bubbles fit; of equals, the most central wins.
+    std::vector<Vec2> best;
+    const float pitch = design_.pitch;
+    const float top = pitch * (4 + std::ceil(std::max(0.0f, canvas_.max.y - 5) / pitch));
+    for (const float shift : {0.5f, 0.0f, 0.25f, 0.75f}) {
+        std::vector<Vec2> places = fill_rows(top + pitch * shift);
+        if (places.size() > best.size()) best = std::move(places);
+    }
+    return best;
+}
+
+void Board::stretch(float share) {
+    if (share <= 0.01f) return;
+    const float factor = 1 + share;
+    const Design plain = design_;
+    const Rect plain_canvas = canvas_;
+    for (std::vector<Patch>* patches : {&design_.body, &design_.patches}) {
+        for (Patch& patch : *patches) patch.outline = transformed(patch.outline, {1, factor});
+    }
+    // Raised features such as eyes keep their own shape and only move with the board.
+    for (Patch& ornament : design_.ornaments) {
+        const float centre = area_of(ornament.outline).centre().y;
+        ornament.outline = transformed(ornament.outline, {1, 1}, {0, centre * share});
+    }
+    canvas_.min.y *= factor;
+    canvas_.max.y *= factor;
+
+    std::vector<Vec2> laid = lay_bubbles();
+    if (laid.size() < bubbles_.size()) {
+        design_ = plain;
+        canvas_ = plain_canvas;
+        return;
+    }
+    if (!design_.stripes.empty()) {
+        const std::size_t gained = row_count(laid) - std::min(row_count(laid), row_count(bubbles_));
+        design_.stripes = spread(design_.stripes, design_.stripes.size() + gained);
+    }
+    // Each bubble keeps its number: it goes to the nearest free place to where the stretch took it.
+    std::vector<Vec2> named;
+    std::vector<bool> is_taken(laid.size());
+    for (const Vec2 was : bubbles_) {
+        const Vec2 goal{was.x, was.y * factor};
+        std::size_t nearest = laid.size();
+        for (std::size_t i = 0; i < laid.size(); ++i) {
+            if (!is_taken[i] &&
+                (nearest == laid.size() || glm::distance(laid[i], goal) < glm::distance(laid[nearest], goal)))
+                nearest = i;
+        }
+        is_taken[nearest] = true;
+        named.push_back(laid[nearest]);
+    }
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        if (!is_taken[i]) named.push_back(laid[i]);
+    }
+    bubbles_ = std::move(named);
+}
+
+void Board::grow_stem(float length) {
+    if (length < design_.pitch || bubbles_.empty()) return;
+    std::vector<Patch> stem = design_.stem(length);
+    design_.body.insert(design_.body.begin(), stem.begin(), stem.end());
+    canvas_.min.y -= length;
+    stem_length_ = length;
+
+    // The stem's bubbles keep to the rows of the board.
+    const float spacing = 2.03f * bubble_radius();
+    for (const Vec2 place : fill_rows(bubbles_.front().y)) {
+        const bool is_clear =
+            std::ranges::none_of(bubbles_, [&](Vec2 other) { return glm::distance(place, other) < spacing; });
+        if (is_clear) bubbles_.push_back(place);
+    }
+
+    // And the whole board moves up, to stand in the middle again.
+    const Vec2 up{0, length / 2};
+    for (std::vector<Patch>* patches : {&design_.body, &design_.patches, &design_.ornaments}) {
+        for (Patch& patch : *patches) patch.outline = transformed(patch.outline, {1, 1}, up);
+    }
+    for (Vec2& place : bubbles_) place += up;
+    canvas_.min += up;
+    canvas_.max += up;
 }
 
 void Board::lengthen(int rows) {
@@ -92,17 +187,10 @@ void Board::lengthen(int rows) {
     if (!design_.stripes.empty())
         design_.stripes = spread(design_.stripes, design_.stripes.size() + static_cast<std::size_t>(rows));
 
-    std::vector<Vec2> repeated;
-    for (Vec2& place : bubbles_) {
-        if (place.y == row) repeated.push_back(place);
-        place.y += shift(place.y);
-    }
-    for (int i = 1; i <= rows; ++i) {
-        for (const Vec2 place : repeated) {
-            const Vec2 copy{place.x, row + length / 2 - static_cast<float>(i) * pitch};
-            if (has_room_at(copy)) bubbles_.push_back(copy);
-        }
-    }
+    for (Vec2& place : bubbles_) place.y += shift(place.y);
+    // The added rows fill the straight stretch between the halves, which may be narrower than the
+    // repeated row where the board tapers.
+    for (int i = 1; i <= rows; ++i) fill_row(row + length / 2 - static_cast<float>(i) * pitch, bubbles_);
 }
 
 float Board::bubble_radius() const {
@@ -132,20 +220,28 @@ bool Board::has_room_at(Vec2 point) const {
 }
 
 std::vector<Vec2> Board::fill_rows(float first_row) const {
-    constexpr float probe = 0.125f;
     std::vector<Vec2> places;
-    for (float y = first_row; y > canvas_.min.y; y -= design_.pitch) {
-        for (float x = canvas_.min.x; x < canvas_.max.x; x += probe) {
-            if (!has_room_at({x, y})) continue;
-            const float from = x;
-            while (has_room_at({x + probe, y})) x += probe;
-            // As many as fit go into this stretch, centred, and may crowd a little to fit one more.
-            const float gaps = std::floor((x - from) / (2.03f * bubble_radius()));
-            const float step = gaps > 0 ? std::min((x - from) / gaps, design_.pitch * 1.06f) : 0;
-            for (float i = 0; i <= gaps; ++i) places.emplace_back((from + x) / 2 + (i - gaps / 2) * step, y);
+    for (float y = first_row; y > canvas_.min.y; y -= design_.pitch) fill_row(y, places);
+    return places;
+}
+
+void Board::fill_row(float y, std::vector<Vec2>& places) const {
+    constexpr float probe = 0.125f;
+    for (float x = canvas_.min.x; x < canvas_.max.x; x += probe) {
+        if (!has_room_at({x, y})) continue;
+        const float from = x;
+        while (has_room_at({x + probe, y})) x += probe;
+        // As many as fit go into this stretch, centred, and may crowd a little to fit one more.
+        const float gaps = std::floor((x - from) / (2.03f * bubble_radius()));
+        const float step = gaps > 0 ? std::min((x - from) / gaps, design_.pitch * 1.06f) : 0;
+        for (float i = 0; i <= gaps; ++i) {
+            const Vec2 place{(from + x) / 2 + (i - gaps / 2) * step, y};
+            // Stretches parted by a narrow notch could otherwise put two bubbles into each other.
+            const bool is_crowded =
+                !places.empty() && places.back().y == y && place.x - places.back().x < 2 * bubble_radius();
+            if (!is_crowded) places.push_back(place);
         }
     }
-    return places;
 }
 
 MeshData Board::plate() const {
@@ -182,12 +278,14 @@ MeshData Board::ornaments() const {
 
 void Board::paint(Bitmap& bitmap, bool keeps_alpha) const {
     for (const auto& [outline, colour] : design_.body) fill_outline(bitmap, canvas_, outline, colour);
+    const float top_row = std::ranges::max(bubbles_, {}, [](Vec2 place) { return place.y; }).y;
+    const float foot = canvas_.min.y + stem_length_;
     for (float row = 0; const Colour colour : design_.stripes) {
-        const float top = row == 0 ? canvas_.max.y : bubbles_.front().y - (row - 0.5f) * design_.pitch;
+        const float top = row == 0 ? canvas_.max.y : top_row - (row - 0.5f) * design_.pitch;
         fill_outline(
             bitmap, canvas_,
-            {canvas_.min, {canvas_.max.x, canvas_.min.y}, {canvas_.max.x, top}, {canvas_.min.x, top}}, colour,
-            keeps_alpha);
+            {{canvas_.min.x, foot}, {canvas_.max.x, foot}, {canvas_.max.x, top}, {canvas_.min.x, top}},
+            colour, keeps_alpha);
         ++row;
     }
     for (const auto& [outline, colour] : design_.patches)

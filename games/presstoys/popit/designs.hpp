@@ -25,6 +25,12 @@ struct Design {
     /// by at most this many rows: none where that would spoil its picture.
     float waist = 0;
     int most_added_rows = 4;
+    /// What the rows leave of a tall screen, a board may take by standing taller, by at most this
+    /// share of its height: for shapes that keep their picture only when they grow as a whole.
+    float most_stretch = 0;
+    /// Or it grows pieces below itself to fill that length, such as a flower's stem; they lie beneath
+    /// the body and reach from its foot, at y = -4, to `length` below the canvas.
+    std::function<std::vector<Patch>(float length)> stem;
 };
 
 std::vector<Design> classic_designs();
@@ -36,6 +42,12 @@ inline Design lengthening(Design design, int rows, float waist = 0) {
     design.most_added_rows = rows;
     design.waist = waist;
     return design;
+}
+
+/// The design, standing up to `share` taller on a tall screen once its `rows` are added.
+inline Design stretching(Design design, float share, int rows = 0, float waist = 0) {
+    design.most_stretch = share;
+    return lengthening(std::move(design), rows, waist);
 }
 
 inline Outline oval(Vec2 centre, Vec2 radii, float degrees = 0) {

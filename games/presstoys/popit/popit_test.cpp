@@ -36,7 +36,8 @@ TEST_F(PopIt, EveryShapeCanBeFinishedOnASquatAndATallScreen) {
 
 TEST(PopItBoard, ALengthenedBoardKeepsItsBubblesAndAddsWholeRows) {
     const Design square = classic_designs().front();
-    const Board plain(square), longer(square, 3), capped(lengthening(square, 1), 3);
+    const float rows = 3 * square.pitch;
+    const Board plain(square), longer(square, rows), capped(lengthening(square, 1), rows);
     const std::size_t bubbles = plain.bubbles().size(), row = 6;
     ASSERT_EQ(longer.bubbles().size(), bubbles + 3 * row);
     EXPECT_EQ(capped.bubbles().size(), bubbles + row);
@@ -50,6 +51,67 @@ TEST(PopItBoard, ALengthenedBoardKeepsItsBubblesAndAddsWholeRows) {
             EXPECT_LE(is.y, longer.bubbles()[i - 1].y) << i;
         }
     }
+}
+
+float height_of_bubbles(const Board& board) {
+    const auto [low, high] =
+        std::ranges::minmax_element(board.bubbles(), {}, [](Vec2 place) { return place.y; });
+    return high->y - low->y;
+}
+
+// What a 9:21 screen offers beyond a 9:16 one, along the table.
+constexpr float tall_screen_length = 6;
+
+TEST(PopItBoard, EveryShapeGrowsIntoATallScreenWithoutCrowdingItsBubbles) {
+    for (const auto& [game, designs] :
+         {std::pair{1, classic_designs()}, {40, treat_designs()}, {41, animal_designs()}}) {
+        for (std::size_t shape = 0; shape < designs.size(); ++shape) {
+            const Board plain(designs[shape]), tall(designs[shape], tall_screen_length);
+            SCOPED_TRACE(fmt::format("game {} shape {}", game, shape));
+            EXPECT_GT(tall.bubbles().size(), plain.bubbles().size());
+            EXPECT_GT(height_of_bubbles(tall), height_of_bubbles(plain) + tall_screen_length / 3);
+            const float apart = 2 * tall.bubble_radius() * 0.99f;
+            for (std::size_t i = 0; i < tall.bubbles().size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j)
+                    ASSERT_GT(glm::distance(tall.bubbles()[i], tall.bubbles()[j]), apart)
+                        << i << " and " << j;
+            }
+        }
+    }
+}
+
+TEST(PopItBoard, AStretchedBoardGivesEachNumberToTheBubbleWhereItWent) {
+    const Design triangle = classic_designs()[8];
+    ASSERT_GT(triangle.most_stretch, 0);
+    ASSERT_EQ(triangle.most_added_rows, 0);
+    const float share = triangle.most_stretch;
+    const Board plain(triangle), tall(triangle, share * plain.canvas().size().y);
+    EXPECT_FLOAT_EQ(tall.canvas().size().y, plain.canvas().size().y * (1 + share));
+    for (std::size_t i = 0; i < plain.bubbles().size(); ++i) {
+        const Vec2 was = plain.bubbles()[i];
+        EXPECT_LT(glm::distance(tall.bubbles()[i], Vec2{was.x, was.y * (1 + share)}), triangle.pitch * 0.75f)
+            << i;
+    }
+    // It stands no taller than its design allows, however much the screen offers.
+    EXPECT_FLOAT_EQ(Board(triangle, 50).canvas().size().y, tall.canvas().size().y);
+}
+
+TEST(PopItBoard, AStemGrowsBelowTheBoardAndLeavesItsBubblesAsTheyWere) {
+    const Design flower = classic_designs()[5];
+    ASSERT_TRUE(flower.stem);
+    const float length = 5;
+    const Board plain(flower), tall(flower, length), short_of_a_row(flower, flower.pitch * 0.9f);
+    EXPECT_EQ(short_of_a_row.bubbles(), plain.bubbles());
+    EXPECT_FLOAT_EQ(tall.canvas().size().y, plain.canvas().size().y + length);
+    const std::size_t head = plain.bubbles().size();
+    for (std::size_t i = 0; i < head; ++i) {
+        EXPECT_FLOAT_EQ(tall.bubbles()[i].x, plain.bubbles()[i].x);
+        EXPECT_FLOAT_EQ(tall.bubbles()[i].y, plain.bubbles()[i].y + length / 2) << i;
+    }
+    const float old_foot = plain.canvas().min.y + length / 2;
+    ASSERT_GT(tall.bubbles().size(), head + 4);
+    for (std::size_t i = head; i < tall.bubbles().size(); ++i)
+        EXPECT_LT(tall.bubbles()[i].y, old_foot + 2) << i;
 }
 
 TEST_F(PopIt, TheAdvanceSkipsLockedShapes) {

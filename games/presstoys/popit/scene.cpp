@@ -77,7 +77,7 @@ public:
 
 private:
     void on_create() override {
-        const Board board(design_, static_cast<int>(added_length_ / design_.pitch));
+        const Board board(design_, added_length_);
         const auto colours =
             std::make_shared<Texture>(board.colours(colour_pixels), TextureDef{.repeats = true});
         add_model(object(), "Plate", board.plate(),

@@ -70,8 +70,9 @@ Design lolly() {
 }  // namespace
 
 std::vector<Design> treat_designs() {
-    return {lengthening(cupcake(), 3),    lengthening(ice_cream(), 3, -2.2f), lengthening(watermelon(), 2),
-            lengthening(strawberry(), 4), lengthening(pineapple(), 4),        lengthening(lolly(), 4)};
+    return {lengthening(cupcake(), 3),          lengthening(ice_cream(), 3, -2.2f),
+            stretching(watermelon(), 0.25f, 2), lengthening(strawberry(), 4),
+            lengthening(pineapple(), 4),        lengthening(lolly(), 4)};
 }
 
 }  // namespace games::popit
