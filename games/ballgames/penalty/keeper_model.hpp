@@ -4,6 +4,9 @@
 
 namespace games::penalty {
 
+/// Where the hips are when he stands straight.
+constexpr float keeper_hip_height = 0.92f;
+
 /// The keeper's bones, each a child of the one before it but the limbs, which hang from the chest and hips.
 struct Skeleton {
     Object *hips, *spine, *chest, *head;
@@ -16,11 +19,5 @@ Skeleton add_skeleton(Object& root);
 
 /// The rounded, jointed body, skinned to the bones, with a collider on each bone that can save.
 void dress_keeper(Object& root, const Skeleton& bones);
-
-/// The states of the keeper: "idle", "move left", "move right", "save", "save center", and the
-/// landing after a dive. `side_step_speed` is in metres a second.
-AnimationSet keeper_moves(const Skeleton& bones, Object& root, float side_step_speed);
-/// The clone's one state: the full stretch of each dive, held for the length of a dive.
-AnimationSet reach_moves(const Skeleton& bones);
 
 }  // namespace games::penalty

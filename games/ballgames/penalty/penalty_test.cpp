@@ -329,6 +329,35 @@ TEST_F(Penalty, TheDiveCarriesTheKeeperAsFarAsHisReachAllows) {
     EXPECT_EQ(keeper._animator->state_name(), "idle");
 }
 
+TEST_F(Penalty, TheKeeperCrouchesAsTheKickComesAndGetsUpShowingHowItWent) {
+    Animator& keeper = *KeeperController::share->_animator;
+    const Object& hips = app->get("Keeper/Hips");
+    ASSERT_TRUE(app->wait_until([] { return !kicker()._isShoot && kicker()._isShooting; }, 8));
+    app->wait(0.5f);
+    const float standing = hips.position().y;
+    EXPECT_LT(keeper.get_float("set"), 0.05f);
+
+    // A finger on the ball: he sinks into his crouch, and rises again when it lifts without a kick.
+    app->touch(0, TouchPhase::Began, app->centre_of(ball()));
+    app->wait(0.6f);
+    EXPECT_GT(keeper.get_float("set"), 0.95f);
+    EXPECT_LT(hips.position().y, standing - 0.08f);
+    app->lift(0);
+    app->wait(0.8f);
+    EXPECT_LT(keeper.get_float("set"), 0.05f);
+
+    struct Case {
+        Vec2 aim;
+        Outcome outcome;
+        float shown;
+    };
+    for (const Case& each : {Case{{0.5f, 0.45f}, Outcome::Save, 1}, Case{{0.3f, 0.5f}, Outcome::Goal, -1}}) {
+        ASSERT_EQ(shoot({each.aim}), each.outcome) << each.aim.x;
+        EXPECT_EQ(keeper.get_float("outcome"), each.shown) << each.aim.x;
+        app->wait(1.5f);
+    }
+}
+
 TEST_F(Penalty, TheRecorderCapturesTheKeeperFromTheKickToTheNextTurn) {
     Keeper_Record& recorder = *Keeper_Record::share;
     Animator& keeper = *KeeperController::share->_animator;

@@ -1,7 +1,7 @@
 #include "games/ballgames/penalty/scene.hpp"
 
 #include "games/ballgames/penalty/camera.hpp"
-#include "games/ballgames/penalty/keeper_model.hpp"
+#include "games/ballgames/penalty/keeper_moves.hpp"
 #include "games/ballgames/penalty/rounds.hpp"
 #include "games/ballgames/penalty/sounds.hpp"
 #include "games/ballgames/penalty/stadium.hpp"
@@ -113,6 +113,7 @@ KeeperParts add_keeper(Object& root) {
     // He waits until the ball is two thirds of a dive away, so that he has seen the swipe's bend.
     controller._delayFactor = 0.65f;
     keeper.add<KeeperFlyAnimations>();
+    keeper.add<KeeperPoise>();
     return {bones, keeper};
 }
 

@@ -311,6 +311,27 @@ MeshData without_far_side(const MeshData& mesh) {
     return kept;
 }
 
+/// Drops the triangles that lie wholly below `floor`: the part of a fan sunk into the step he sits on.
+MeshData above(const MeshData& mesh, float floor) {
+    MeshData kept;
+    std::vector<std::uint32_t> renumbered(mesh.vertices.size(), UINT32_MAX);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto is_sunk = [&](std::size_t k) {
+            return mesh.vertices[mesh.indices[i + k]].position.y < floor;
+        };
+        if (is_sunk(0) && is_sunk(1) && is_sunk(2)) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::uint32_t& index = renumbered[mesh.indices[i + k]];
+            if (index == UINT32_MAX) {
+                index = static_cast<std::uint32_t>(kept.vertices.size());
+                kept.vertices.push_back(mesh.vertices[mesh.indices[i + k]]);
+            }
+            kept.indices.push_back(index);
+        }
+    }
+    return kept;
+}
+
 /// A flag on a pole, held up beside the fan; its cloth is tagged by the distance from the pole.
 void add_flag(MeshData& crowd, Vec3 hand, float phase, Colour cloth, Colour stripe) {
     constexpr float height = 0.95f, width = 0.62f, depth = 0.38f;
@@ -351,6 +372,7 @@ MeshData crowd_block(float x_from, float x_to, int rows, float first_z, float fi
                 MeshData(head)
                     .paint([&](const Vertex& vertex) { return vertex.position.y > 0.04f ? crown : face; })
                     .move(seat + Vec3{lean, 0.4f, 0}));
+            fan = above(fan, y);
             crowd.append(alive(fan, phase, 0, base));
             if (row < flag_rows && random.chance(0.045f)) {
                 add_flag(crowd, seat + Vec3{0.24f + lean, 0.3f, -0.05f}, phase, random.pick(palette::rainbow),
