@@ -228,8 +228,9 @@ Pose looking_up(float side, float far) {
     pose.spine = {10, 0, side * 14};
     pose.arm(side) = {-60, 0, side * 70};
     pose.elbow(side) = {-70, 0, 0};
-    pose.arm(-side) = {-50, 0, -side * 20};
-    pose.elbow(-side) = {-60, 0, 0};
+    // The upper glove comes down in front of him, not up through the sky.
+    pose.arm(-side) = {-75, 0, -side * 150};
+    pose.elbow(-side) = {-40, 0, 0};
     return pose;
 }
 
