@@ -13,6 +13,12 @@ std::uint32_t hash(int x, int y) {
     return h ^ (h >> 16);
 }
 
+/// `value` brought into 0..period. Textures ask for millions of noise values as a game opens, and most
+/// already lie in their period, so the division is left for those that do not.
+int wrapped(int value, int period) {
+    return value >= 0 && value < period ? value : (value % period + period) % period;
+}
+
 /// Noise over a texture's square, with so many features across and up.
 float tiled(Vec2 uv, IVec2 features, int octaves = 1) {
     return fractal_noise(uv * Vec2(features), octaves, features);
@@ -35,7 +41,8 @@ float hash01(int x, int y) {
 
 float noise(Vec2 point, IVec2 period) {
     const Vec2 floor = glm::floor(point), within = point - floor;
-    const IVec2 low = (IVec2(floor) % period + period) % period;
+    const IVec2 low{wrapped(static_cast<int>(floor.x), period.x),
+                    wrapped(static_cast<int>(floor.y), period.y)};
     const IVec2 high{low.x + 1 == period.x ? 0 : low.x + 1, low.y + 1 == period.y ? 0 : low.y + 1};
     const auto corner = [](int x, int y, float dx, float dy) {
         const std::uint32_t h = hash(x, y);
