@@ -27,8 +27,8 @@ float tiled(Vec2 uv, IVec2 features, int octaves = 1) {
 /// `shade_at` gives 0 for the lightest places and 1 for those that take `darkest`.
 TexturePtr detail(const char* name, int size, Colour darkest, float (*shade_at)(Vec2)) {
     const auto paint = [=] {
-        return Bitmap::painted(IVec2{size},
-                               [&](Vec2 uv) { return blend(palette::white, darkest, shade_at(uv)); });
+        return Bitmap::painted_in_parallel(
+            IVec2{size}, [&](Vec2 uv) { return blend(palette::white, darkest, shade_at(uv)); });
     };
     return shared_texture(std::string("detail ") + name, IVec2{size}, paint, {.repeats = true});
 }
@@ -46,8 +46,9 @@ float noise(Vec2 point, IVec2 period) {
     const IVec2 high{low.x + 1 == period.x ? 0 : low.x + 1, low.y + 1 == period.y ? 0 : low.y + 1};
     const auto corner = [](int x, int y, float dx, float dy) {
         const std::uint32_t h = hash(x, y);
-        return (static_cast<float>(h & 0xFF) / 127.5f - 1) * dx +
-               (static_cast<float>(h >> 8 & 0xFF) / 127.5f - 1) * dy;
+        constexpr float to_slope = 1 / 127.5f;
+        return (static_cast<float>(h & 0xFF) * to_slope - 1) * dx +
+               (static_cast<float>(h >> 8 & 0xFF) * to_slope - 1) * dy;
     };
     const Vec2 t = within * within * (3.0f - 2.0f * within);
     const float below = glm::mix(corner(low.x, low.y, within.x, within.y),
