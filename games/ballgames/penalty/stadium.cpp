@@ -283,19 +283,16 @@ MeshData& alive(MeshData& part, float phase, int role, float pivot_y) {
     return part;
 }
 
-/// Drops what faces away from the pitch. The stands are only ever seen from it, within about 25 degrees of
-/// straight on, so those triangles are never drawn; without them the crowd takes a quarter less memory.
-MeshData without_far_side(const MeshData& mesh) {
-    constexpr float away = 0.5f;
+/// The mesh without the triangles whose three corners all meet `is_dropped`, nor the vertices only
+/// they used.
+MeshData without_corners(const MeshData& mesh, const std::function<bool(const Vertex&)>& is_dropped) {
     MeshData kept;
     kept.vertices.reserve(mesh.vertices.size());
     kept.indices.reserve(mesh.indices.size());
     std::vector<std::uint32_t> renumbered(mesh.vertices.size(), UINT32_MAX);
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const auto faces_away = [&](std::size_t k) {
-            return mesh.vertices[mesh.indices[i + k]].normal.z > away;
-        };
-        if (faces_away(0) && faces_away(1) && faces_away(2)) continue;
+        const auto dropped = [&](std::size_t k) { return is_dropped(mesh.vertices[mesh.indices[i + k]]); };
+        if (dropped(0) && dropped(1) && dropped(2)) continue;
         for (std::size_t k = 0; k < 3; ++k) {
             std::uint32_t& index = renumbered[mesh.indices[i + k]];
             if (index == UINT32_MAX) {
@@ -311,25 +308,17 @@ MeshData without_far_side(const MeshData& mesh) {
     return kept;
 }
 
-/// Drops the triangles that lie wholly below `floor`: the part of a fan sunk into the step he sits on.
+/// Drops what faces away from the pitch. The stands are only ever seen from it, within about 25 degrees of
+/// straight on, so those triangles are never drawn; without them the crowd takes a quarter less memory.
+MeshData without_far_side(const MeshData& mesh) {
+    constexpr float away = 0.5f;
+    return without_corners(mesh, [](const Vertex& vertex) { return vertex.normal.z > away; });
+}
+
+/// Drops what lies below `floor`: the part of a fan sunk into the step he sits on, which the step's
+/// riser hides from the pitch.
 MeshData above(const MeshData& mesh, float floor) {
-    MeshData kept;
-    std::vector<std::uint32_t> renumbered(mesh.vertices.size(), UINT32_MAX);
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const auto is_sunk = [&](std::size_t k) {
-            return mesh.vertices[mesh.indices[i + k]].position.y < floor;
-        };
-        if (is_sunk(0) && is_sunk(1) && is_sunk(2)) continue;
-        for (std::size_t k = 0; k < 3; ++k) {
-            std::uint32_t& index = renumbered[mesh.indices[i + k]];
-            if (index == UINT32_MAX) {
-                index = static_cast<std::uint32_t>(kept.vertices.size());
-                kept.vertices.push_back(mesh.vertices[mesh.indices[i + k]]);
-            }
-            kept.indices.push_back(index);
-        }
-    }
-    return kept;
+    return without_corners(mesh, [floor](const Vertex& vertex) { return vertex.position.y < floor; });
 }
 
 /// A flag on a pole, held up beside the fan; its cloth is tagged by the distance from the pole.
