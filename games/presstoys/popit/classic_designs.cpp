@@ -23,9 +23,9 @@ Design flower() {
     // On a tall screen it stands on a stem, with a leaf either side.
     design.stem = [](float length) {
         const float top = -3, foot = -4.6f - length;
-        const Outline leaf = oval({1.9f, -4.4f - length * 0.45f}, {2.2f, 1.15f}, 30);
+        const Outline leaf = oval({1.9f, -5.2f - length * 0.4f}, {2.2f, 1.15f}, 30);
         std::vector<Patch> stem{{slab({0, (top + foot) / 2}, {1.9f, top - foot}, 0.95f), leaf_green}};
-        if (length > 2.5f) stem.insert(stem.end(), {{leaf, leaf_green}, {mirrored(leaf), leaf_green}});
+        if (length > 3.8f) stem.insert(stem.end(), {{leaf, leaf_green}, {mirrored(leaf), leaf_green}});
         return stem;
     };
     return design;
