@@ -1,6 +1,7 @@
 #include "games/boardpuzzles/pegsolitaire/room.hpp"
 
 #include "games/boardpuzzles/pegsolitaire/tabletop.hpp"
+#include "games/common/desk_props.hpp"
 #include "games/common/view.hpp"
 
 namespace games::pegsolitaire {
@@ -188,13 +189,25 @@ void add_books(Object& place, const Ground& ground) {
     ground.under(books, 2.7f);
 }
 
+/// A pencil left lying at a slant, grounded along its length.
+void add_pencil(Object& place, const Ground& ground) {
+    constexpr float length = 3.4f, slant = -14;
+    Object& pencil =
+        add_model(place, "Pencil", pencil_mesh(palette::sky).scale(length).move({-length / 2, 0, 0}),
+                  unshadowed({.roughness = 0.35f, .softness = 0.3f}))
+            .set_local_euler({0, slant, 0});
+    for (const float along : {-0.4f, -0.15f, 0.1f, 0.35f})
+        ground.under(pencil.add_child("Rest", {along * length, 0.1f, 0}), 0.45f);
+}
+
 /// Where a thing may lie on the table: its middle as a share of the screen's width, and as a share of
-/// the way from the board's edge to the screen's top (under the hub's bar) or bottom; and the box it
-/// fills at full size, from its middle on the table.
+/// the way from the board's edge to the screen's top (under the hub's bar) or bottom; the smallest
+/// size that it may take; and the box it fills at full size, from its middle on the table.
 struct Spot {
     float across;
     float out;
     bool beyond;
+    float smallest = 0.6f;
     Bounds reach{};
 };
 
@@ -206,14 +219,19 @@ struct Place {
 
 /// Finds each thing a place where it lies wholly in view, clear of the board and of the hub's bar: the
 /// nearest to its spot at the largest size that fits, smaller where a squat screen leaves less room,
-/// and none where even the smallest fails.
+/// and none where even the smallest fails. Nor does anything lie on what was laid before it.
 class Placer {
 public:
     Placer(const Camera& camera, float height, float board_radius)
         : camera_(camera), table_{axis::up, {0, height, 0}}, board_radius_(board_radius) {}
 
+    /// Marks the room that a thing now takes.
+    void take(const Place& place, const Bounds& reach) {
+        taken_.push_back(seen_from_above(place.at, {reach.min * place.scale, reach.max * place.scale}));
+    }
+
     std::optional<Place> place(const Spot& wanted) const {
-        for (float scale = 1; scale >= smallest - 0.01f; scale -= 0.1f) {
+        for (float scale = 1; scale >= wanted.smallest - 0.01f; scale -= 0.1f) {
             const Bounds reach{wanted.reach.min * scale, wanted.reach.max * scale};
             std::optional<Place> nearest;
             float nearest_distance = 0;
@@ -236,7 +254,7 @@ public:
     }
 
 private:
-    static constexpr float smallest = 0.6f, margin = 14, clearance = 0.2f;
+    static constexpr float margin = 14, clearance = 0.2f;
 
     std::optional<Vec3> middle(const Spot& spot) const {
         const Vec3 edge = table_.point + Vec3{0, 0, spot.beyond ? board_radius_ : -board_radius_};
@@ -252,6 +270,11 @@ private:
         const Vec2 nearest = glm::clamp(Vec2{0}, Vec2{at.x + reach.min.x, at.z + reach.min.z},
                                         Vec2{at.x + reach.max.x, at.z + reach.max.z});
         if (glm::length(nearest) < board_radius_ + clearance) return false;
+        const Bounds seen = seen_from_above(at, reach);
+        for (const Bounds& other : taken_)
+            if (seen.min.x < other.max.x + clearance && other.min.x < seen.max.x + clearance &&
+                seen.min.z < other.max.z + clearance && other.min.z < seen.max.z + clearance)
+                return false;
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 point{corner & 1 ? reach.max.x : reach.min.x, corner & 2 ? reach.max.y : reach.min.y,
                              corner & 4 ? reach.max.z : reach.min.z};
@@ -262,11 +285,19 @@ private:
         return true;
     }
 
+    /// The room on the table that a thing hides from the camera, which looks down at it from before:
+    /// its footprint, and beyond that as far as its height reaches.
+    static Bounds seen_from_above(Vec3 at, const Bounds& reach) {
+        constexpr float reach_of_height = 0.75f;
+        return {at + reach.min, at + reach.max + Vec3{0, 0, reach.max.y * reach_of_height}};
+    }
+
     static float top() { return screen().height() - kit::hub_bar_height - margin; }
 
     const Camera& camera_;
     Plane table_;
     float board_radius_;
+    std::vector<Bounds> taken_;
 };
 
 }  // namespace
@@ -276,7 +307,7 @@ void add_room(Object& root, const Camera& camera, float height, float board_radi
     Object& table = root.add_child("Table", {0, height, 0});
     add_tabletop(table, board_radius);
     // Beyond the board, below the hub's bar, and before it, in its corners, which a round board leaves free.
-    const Placer placer(camera, height, board_radius);
+    Placer placer(camera, height, board_radius);
     const MeshPtr marble = make_mesh(solids::sphere(0.41f, 14));
     const Ground ground{height};
     // Each thing is made at full size in the table's middle, then measured, and moved to its place.
@@ -287,6 +318,7 @@ void add_room(Object& root, const Camera& camera, float height, float board_radi
         spot.reach = {spot.reach.min - table.position(), spot.reach.max - table.position()};
         const std::optional<Place> place = placer.place(spot);
         if (!place) return destroy(thing);
+        placer.take(*place, spot.reach);
         thing.set_local_position(place->at).set_local_scale(place->scale);
         for (ContactShadow* shadow : thing.find_below<ContactShadow>()) shadow->radius *= place->scale;
     };
@@ -296,6 +328,7 @@ void add_room(Object& root, const Camera& camera, float height, float board_radi
         [&](Object& place) { add_pouch(place, ground, marble, marble_glass); });
     lay("DishPlace", {0.87f, 0.45f, false},
         [&](Object& place) { add_dish(place, ground, marble, marble_glass); });
+    lay("PencilPlace", {0.5f, 0.85f, true, 0.9f}, [&](Object& place) { add_pencil(place, ground); });
 }
 
 }  // namespace games::pegsolitaire
