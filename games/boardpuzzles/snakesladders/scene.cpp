@@ -18,7 +18,6 @@ constexpr float board_side = (10 * 96 + 2 * 28) / 96.0f * cell;
 constexpr float room_above = 360, room_below = 330;
 constexpr float walk_speed = 4.2f, hop_height = 0.26f;
 enum Order {
-    lamp_order = -1,
     mat_order = 1,
     ladder_order,
     snake_order,
@@ -384,13 +383,6 @@ void build(Object& root) {
     const float width = scene_width();
     add_camera(root, {.orthographic = true}).object().add<snake_and_Ladder_camera>().sceneWidth = width;
     add_backdrop(root, load_sprite("snakesladders/table"));
-    // The lamp over the board warms the table round it.
-    add_sprite(root, "LampLight",
-               {.sprite = sprites::glow(),
-                .size = {width * 1.5f, width * 1.8f},
-                .order = lamp_order,
-                .colour = rgb(0xFFEACB, 0.65f)},
-               {0, 0.4f, 0});
 
     std::map<int, std::vector<Vec3>> rides;
     add_board(root, rides);
