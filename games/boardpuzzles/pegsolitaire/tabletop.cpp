@@ -61,7 +61,7 @@ TexturePtr limewashed_grain() {
     return shared_texture(
         "limewashed grain", IVec2{size},
         [] {
-            return Bitmap::painted(IVec2{size}, [](Vec2 uv) {
+            return Bitmap::painted_in_parallel(IVec2{size}, [](Vec2 uv) {
                 const float ring = glm::fract(uv.y * 9 + fractal_noise(uv * Vec2{1, 4}, 2, {1, 4}) * 0.9f);
                 const float streaks = 0.5f + 0.5f * fractal_noise(uv * Vec2{2, 90}, 2, {2, 90});
                 const float grain = 0.55f * ring * ring * smooth_step(1, 0.9f, ring) + 0.45f * streaks;
