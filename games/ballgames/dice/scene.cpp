@@ -115,17 +115,41 @@ void add_hold_mark(Object& die, DiceControl& control, const Sound& click) {
     });
 }
 
+/// Where the dice lie when the game opens: a loose handful across the tray's far half, as if just
+/// tipped out of the cup, which leaves its near half clear for the hint. In fractions of the room
+/// between the tray's middle and its rim, for as many dice as the game has.
+constexpr std::array<Vec2, 5> five_at_rest{
+    {{-0.8f, 0.8f}, {0.1f, 0.94f}, {0.82f, 0.58f}, {-0.38f, 0.26f}, {0.46f, 0.04f}}};
+constexpr std::array<Vec2, 3> three_at_rest{{{-0.5f, 0.46f}, {0.48f, 0.54f}, {-0.02f, -0.04f}}};
+/// How far in from the rim a resting die's centre stays.
+constexpr float rim_clearance = 1.25f;
+/// They are let go just above the felt, so that they settle with a soft clack.
+constexpr float first_drop = 0.5f;
+
+Vec2 resting_place(const Outline& tray, int index, int count) {
+    const std::span<const Vec2> places =
+        count == 3 ? std::span<const Vec2>{three_at_rest} : std::span<const Vec2>{five_at_rest};
+    const Vec2 room = area_of(tray).size() / 2.0f - rim_clearance;
+    return places[static_cast<std::size_t>(index) % places.size()] * room;
+}
+
+/// Lies on a face picked at random, turned a little about the upright.
+Quat lying_on_a_face(const DieModel& model) {
+    constexpr float most_turn = 28;
+    const DieModel::Face& face = rng().pick(model.faces);
+    return euler(0, rng().between(-most_turn, most_turn), 0) * rotation_between(face.normal, axis::up);
+}
+
 Template die_template(const Setting& setting) {
-    return {
-        "Die", [model = setting.die, count = static_cast<float>(setting.dice_count),
-                click = hold_sound()](Object& die) {
-            const auto index = static_cast<int>(GameManager::instance->dice.size());
-            const Vec2 place = direction_at(90 + 360 * static_cast<float>(index) / count) * Vec2{2.1f, 2.7f};
-            die.set_local_position({place.x, 2.2f + 0.35f * static_cast<float>(index), place.y})
-                .set_local_rotation(rng().rotation());
-            add_die_parts(die, model, index);
-            add_hold_mark(die, die.add<DiceControl>(), click);
-        }};
+    return {"Die", [model = setting.die, count = setting.dice_count, tray = setting.tray,
+                    click = hold_sound()](Object& die) {
+                const auto index = static_cast<int>(GameManager::instance->dice.size());
+                const Vec2 place = resting_place(tray, index, count);
+                die.set_local_position({place.x, model.resting_height + first_drop, place.y})
+                    .set_local_rotation(lying_on_a_face(model));
+                add_die_parts(die, model, index);
+                add_hold_mark(die, die.add<DiceControl>(), click);
+            }};
 }
 
 MeshData rim_mesh(const Outline& tray) {
@@ -188,16 +212,38 @@ void add_cup(Object& root, const Setting& setting) {
     add_walls(cup, setting.tray);
 }
 
-void add_controls(Object& root, GameManager& manager) {
+/// Keeps a rectangle that is anchored at the screen's bottom middle over a place on the table.
+class OverPlace : public Behaviour {
+public:
+    explicit OverPlace(Vec3 place) : place_(place) {}
+
+    void on_start() override {
+        const Vec3 seen = main_camera().world_to_screen(place_);
+        object().set_local_position({seen.x - screen().width() / 2, seen.y, 0});
+    }
+
+private:
+    Vec3 place_;
+};
+
+/// The hint lies over the felt in the tray's near half, which the dice leave clear until they are
+/// first thrown: it covers neither them nor what lies round the tray.
+constexpr float hint_depth = 0.42f;
+
+void add_controls(Object& root, GameManager& manager, const Outline& tray) {
     Object& hud = add_hud(root);
     manager.scoreNumber = add_counter(hud, "Score");
     kit::add_text_button(hud, "RollButton", {.anchor = anchor::bottom, .at = {0, 120}}, "Roll",
                          action(manager, &GameManager::ThrowDice), palette::coral);
-    Object& hint = add_hint(hud, {.caption = "Shake to roll. Tap a die to hold it.",
-                                  .shows_hand = false,
-                                  .caption_height = 270,
-                                  .hides_on_touch = false});
-    manager.thrown.subscribe(hint, hides(hint));
+    Object& hint = add_hint(
+        hud,
+        {.caption = "Shake to roll. Tap a die to hold it.", .shows_hand = false, .hides_on_touch = false});
+    hint.find("Pill")->add<OverPlace>(Vec3{0, 0, -area_of(tray).size().y / 2 * hint_depth});
+    // A shake throws on each of its frames, and the first of them starts the fade.
+    manager.thrown.subscribe(hint, [&hint, fading = false]() mutable {
+        if (std::exchange(fading, true)) return;
+        fade_to(hint, 0, {.seconds = 0.35f, .then = hides(hint)});
+    });
 }
 
 void build_game(Object& root, const Setting& setting) {
@@ -221,7 +267,7 @@ void build_game(Object& root, const Setting& setting) {
     Object& zone = root.add_child("ScoreZone", {0, zone_floor + face_trigger_distance / 2, 0});
     zone.add<Collider>({.shape = shape::Box{Vec3{2, 1, 2} * face_trigger_distance}, .is_trigger = true});
     zone.add<CheckZone>();
-    add_controls(root, manager);
+    add_controls(root, manager, setting.tray);
 }
 
 /// Cream stitches sewn round the felt, a little in from the rim: flat dashes, which are cheap to draw.
