@@ -16,6 +16,8 @@ constexpr float rim_width = 0.62f, rim_height = 0.95f, tray_depth = 0.7f, lid_he
 // face is read even on a die that leans on another, and no trigger is ever in the way of a tap.
 constexpr float face_trigger_distance = 200;
 constexpr float lid_thickness = 60;
+/// A die's soft shadow spreads this far from its middle, well beyond its own faces.
+constexpr float shadow_reach = 2.6f;
 /// Dice fall under more gravity than they rise against, so much bouncier ones would never settle.
 constexpr float die_bounce = 0.4f;
 
@@ -29,6 +31,8 @@ struct Setting {
     int dice_count;
     Outline tray;
     MaterialPtr rim, lining, table;
+    /// What a die casts on the lining beneath it: deep enough to show on its colour.
+    Colour die_shadow;
     /// The table's shade away from the lamp.
     Colour dusk_tint;
     /// Sewn or set into the tray, on the lining or the rim.
@@ -84,12 +88,12 @@ private:
     int still_steps_ = 0;
 };
 
-void add_die_parts(Object& die, const DieModel& model, int index) {
+void add_die_parts(Object& die, const DieModel& model, int index, Colour shadow) {
     die.add<Body>(
         {.mass = 5, .drag = 0.3f, .angular_drag = 0.8f, .max_angular_speed = 24, .is_continuous = true});
     die.add<Collider>({.shape = model.shape, .friction = 0.22f, .bounce = die_bounce});
     die.add<Heft>(model.faces);
-    die.add<ContactShadow>(1.75f, Plane{axis::up, {}});
+    die.add<ContactShadow>(shadow_reach, Plane{axis::up, {}}).colour = shadow;
     model.dress(die, index);
     for (const auto& [value, normal] : model.faces) {
         Object& trigger = die.add_child(fmt::format("T{}", value), normal * face_trigger_distance);
@@ -142,12 +146,12 @@ Quat lying_on_a_face(const DieModel& model) {
 
 Template die_template(const Setting& setting) {
     return {"Die", [model = setting.die, count = setting.dice_count, tray = setting.tray,
-                    click = hold_sound()](Object& die) {
+                    shadow = setting.die_shadow, click = hold_sound()](Object& die) {
                 const auto index = static_cast<int>(GameManager::instance->dice.size());
                 const Vec2 place = resting_place(tray, index, count);
                 die.set_local_position({place.x, model.resting_height + first_drop, place.y})
                     .set_local_rotation(lying_on_a_face(model));
-                add_die_parts(die, model, index);
+                add_die_parts(die, model, index, shadow);
                 add_hold_mark(die, die.add<DiceControl>(), click);
             }};
 }
@@ -329,6 +333,7 @@ void build(Object& root) {
              {.colour = rgb(0xE39A58), .roughness = 0.2f, .softness = 0.3f, .texture = textures::wood()}),
          .lining = materials::matte(rgb(0x47CCA2), textures::felt()),
          .table = plaid_blanket(),
+         .die_shadow = rgb(0x0B3A34, 0.8f),
          .dusk_tint = rgb(0x9AA6E2),
          .trim = stitches(tray),
          .trim_material = materials::matte(),
@@ -344,6 +349,7 @@ void build_gems(Object& root) {
                       .rim = materials::metal(rgb(0xFFCE6A), 0.18f),
                       .lining = tufted_velvet(rgb(0x8A5CE6)),
                       .table = starry_velvet(),
+                      .die_shadow = rgb(0x0E0628, 0.95f),
                       .dusk_tint = rgb(0x8C84D6),
                       .trim = goldwork(radii),
                       .trim_material = materials::metal(rgb(0xFFD27A), 0.24f),
