@@ -123,8 +123,8 @@ void add_hold_mark(Object& die, DiceControl& control, const Sound& click) {
 /// tipped out of the cup, which leaves its near half clear for the hint. In fractions of the room
 /// between the tray's middle and its rim, for as many dice as the game has.
 constexpr std::array<Vec2, 5> five_at_rest{
-    {{-0.8f, 0.8f}, {0.1f, 0.94f}, {0.82f, 0.58f}, {-0.38f, 0.26f}, {0.46f, 0.04f}}};
-constexpr std::array<Vec2, 3> three_at_rest{{{-0.5f, 0.46f}, {0.48f, 0.54f}, {-0.02f, -0.04f}}};
+    {{-0.8f, 0.8f}, {0.1f, 0.94f}, {0.82f, 0.58f}, {-0.38f, 0.26f}, {0.46f, 0.1f}}};
+constexpr std::array<Vec2, 3> three_at_rest{{{-0.5f, 0.46f}, {0.48f, 0.54f}, {-0.02f, 0.06f}}};
 /// How far in from the rim a resting die's centre stays.
 constexpr float rim_clearance = 1.25f;
 /// They are let go just above the felt, so that they settle with a soft clack.
@@ -232,7 +232,7 @@ private:
 
 /// The hint lies over the felt in the tray's near half, which the dice leave clear until they are
 /// first thrown: it covers neither them nor what lies round the tray.
-constexpr float hint_depth = 0.42f;
+constexpr float hint_depth = 0.36f;
 
 void add_controls(Object& root, GameManager& manager, const Outline& tray) {
     Object& hud = add_hud(root);
