@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/geometry/field.hpp"
+#include "engine/geometry/noise.hpp"
 #include "engine/geometry/solids.hpp"
 
 namespace engine {
@@ -69,6 +70,18 @@ TEST(Outlines, ComeFromPathsAndFromFields) {
     EXPECT_THROW(svg_outline("M0 0A1 1 0 0 0 2 2"), std::invalid_argument);
     const Outline traced = trace_outline({{-2, -2}, {2, 2}}, 0.1f, [](Vec2 p) { return glm::length(p) - 2; });
     EXPECT_NEAR(signed_area(traced), 4 * pi, 0.05f);
+}
+
+TEST(Noise, RepeatsOverItsPeriodOnBothSidesOfZero) {
+    for (const Vec2 point : {Vec2{0.3f, 0.7f}, Vec2{-3.4f, 2.2f}, Vec2{-0.01f, -9.6f}, Vec2{4.99f, 0}}) {
+        for (const IVec2 period : {IVec2{5}, IVec2{3, 7}, IVec2{256}}) {
+            const float value = noise(point, period);
+            EXPECT_NEAR(noise(point + Vec2(period), period), value, 1e-4f) << point.x << "," << point.y;
+            EXPECT_NEAR(noise(point - Vec2(period) * 2.0f, period), value, 1e-4f)
+                << point.x << "," << point.y;
+            EXPECT_LE(std::abs(value), 1.8f);
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ std::uint32_t hash(int x, int y) {
     return h ^ (h >> 16);
 }
 
+/// `value` brought into 0..period. Textures ask for millions of noise values as a game opens, and most
+/// already lie in their period, so the division is left for those that do not.
+int wrapped(int value, int period) {
+    return value >= 0 && value < period ? value : (value % period + period) % period;
+}
+
 /// Noise over a texture's square, with so many features across and up.
 float tiled(Vec2 uv, IVec2 features, int octaves = 1) {
     return fractal_noise(uv * Vec2(features), octaves, features);
@@ -21,8 +27,8 @@ float tiled(Vec2 uv, IVec2 features, int octaves = 1) {
 /// `shade_at` gives 0 for the lightest places and 1 for those that take `darkest`.
 TexturePtr detail(const char* name, int size, Colour darkest, float (*shade_at)(Vec2)) {
     const auto paint = [=] {
-        return Bitmap::painted(IVec2{size},
-                               [&](Vec2 uv) { return blend(palette::white, darkest, shade_at(uv)); });
+        return Bitmap::painted_in_parallel(
+            IVec2{size}, [&](Vec2 uv) { return blend(palette::white, darkest, shade_at(uv)); });
     };
     return shared_texture(std::string("detail ") + name, IVec2{size}, paint, {.repeats = true});
 }
@@ -35,12 +41,14 @@ float hash01(int x, int y) {
 
 float noise(Vec2 point, IVec2 period) {
     const Vec2 floor = glm::floor(point), within = point - floor;
-    const IVec2 low = (IVec2(floor) % period + period) % period;
+    const IVec2 low{wrapped(static_cast<int>(floor.x), period.x),
+                    wrapped(static_cast<int>(floor.y), period.y)};
     const IVec2 high{low.x + 1 == period.x ? 0 : low.x + 1, low.y + 1 == period.y ? 0 : low.y + 1};
     const auto corner = [](int x, int y, float dx, float dy) {
         const std::uint32_t h = hash(x, y);
-        return (static_cast<float>(h & 0xFF) / 127.5f - 1) * dx +
-               (static_cast<float>(h >> 8 & 0xFF) / 127.5f - 1) * dy;
+        constexpr float to_slope = 1 / 127.5f;
+        return (static_cast<float>(h & 0xFF) * to_slope - 1) * dx +
+               (static_cast<float>(h >> 8 & 0xFF) * to_slope - 1) * dy;
     };
     const Vec2 t = within * within * (3.0f - 2.0f * within);
     const float below = glm::mix(corner(low.x, low.y, within.x, within.y),

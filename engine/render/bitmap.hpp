@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bands.hpp"
 #include "engine/core/colour.hpp"
 
 namespace engine {
@@ -18,11 +19,15 @@ public:
     template <class Painter>
     static Bitmap painted(IVec2 size, Painter&& colour_at) {
         Bitmap bitmap(size);
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                bitmap.at(x, y) = Pixel::from(colour_at((Vec2{x, y} + 0.5f) / Vec2(size)));
-            }
-        }
+        bitmap.paint_rows(0, size.y, colour_at);
+        return bitmap;
+    }
+    /// As `painted`, with the rows shared among the cores, for a large picture whose `colour_at` touches
+    /// nothing but its argument.
+    template <class Painter>
+    static Bitmap painted_in_parallel(IVec2 size, const Painter& colour_at) {
+        Bitmap bitmap(size);
+        in_bands(size.y, [&](int first, int end) { bitmap.paint_rows(first, end, colour_at); });
         return bitmap;
     }
     static std::optional<Bitmap> from_png(std::string_view bytes);
@@ -42,6 +47,14 @@ public:
     bool operator==(const Bitmap&) const = default;
 
 private:
+    template <class Painter>
+    void paint_rows(int first, int end, Painter& colour_at) {
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < size_.x; ++x)
+                at(x, y) = Pixel::from(colour_at((Vec2{x, y} + 0.5f) / Vec2(size_)));
+        }
+    }
+
     IVec2 size_{};
     std::vector<Pixel> pixels_;
 };

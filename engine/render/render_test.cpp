@@ -116,5 +116,25 @@ TEST_F(Render, AShadowIsLilacAndFallsAwayFromTheLight) {
     EXPECT_EQ(seen_at({-2, 0, 0}), Pixel::from(palette::white));
 }
 
+// A ball that is red on its near half and blue on its far half, so that any far side showing through
+// tints the picture.
+TEST(Portrait, ShowsOnlyTheNearSideLitFromTheUpperLeft) {
+    const MeshData ball =
+        solids::sphere(1, 24).paint([](const Vertex& v) { return v.position.z < 0 ? red : blue; });
+    const Bitmap picture =
+        portrait([ball] { return ball; }, {.turn = {}, .gloss = 0, .pixels = 64}).texture->bitmap();
+    const auto colour = [&](int x, int y) { return picture.at(x, y).colour(); };
+
+    EXPECT_EQ(picture.at(0, 0).a, 0);
+    EXPECT_EQ(picture.at(63, 63).a, 0);
+    for (const IVec2 place : {IVec2{32, 32}, IVec2{20, 44}, IVec2{44, 20}, IVec2{5, 32}, IVec2{58, 32}}) {
+        const Colour seen = colour(place.x, place.y);
+        EXPECT_EQ(picture.at(place.x, place.y).a, 255) << place.x << "," << place.y;
+        EXPECT_GT(seen.r, 4 * seen.b) << place.x << "," << place.y;
+    }
+    // Rows run bottom up: the upper left faces the light.
+    EXPECT_GT(colour(20, 44).r, colour(44, 20).r + 0.1f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -40,6 +40,10 @@ float sunlight(vec3 world, vec3 normal) {
     // Stepping off the surface keeps it from shadowing itself.
     float lift = u_shadow_reach_and_softness.x * (0.004 + min(radius, 0.008));
     vec3 place = (u_shadow_matrix * vec4(world + normal * lift, 1.0)).xyz * 0.5 + 0.5;
+    // Beyond the map's fade everything is lit, and a whole block of pixels skips the taps.
+    vec2 from_centre = abs(place.xy - 0.5);
+    float beyond = smoothstep(0.46, 0.5, max(from_centre.x, from_centre.y));
+    if (beyond >= 1.0) return 1.0;
     vec3 facing = mat3(u_shadow_matrix) * normal * vec3(1.0, 1.0, 9.0);
     vec2 slope = clamp(-facing.xy / min(facing.z, -1e-5), -0.8, 0.8);
 
@@ -52,8 +56,7 @@ float sunlight(vec3 world, vec3 normal) {
         sum += texture(u_shadow_map, place + vec3(offset, dot(offset, slope)));
         spoke = golden_turn * spoke;
     }
-    vec2 from_centre = abs(place.xy - 0.5);
-    return max(sum / float(taps), smoothstep(0.46, 0.5, max(from_centre.x, from_centre.y)));
+    return max(sum / float(taps), beyond);
 }
 #else
 float sunlight(vec3 world, vec3 normal) { return 1.0; }

@@ -2,6 +2,7 @@
 
 #include "games/ballgames/labyrinth/board.hpp"
 #include "games/ballgames/labyrinth/shine.hpp"
+#include "games/common/desk_props.hpp"
 #include "games/common/view.hpp"
 
 namespace games::labyrinth {
@@ -73,104 +74,37 @@ void add_board_shadow(Object& table, Vec2 board_reach, float board_top) {
         .set_local_euler({90, 0, 0});
 }
 
-/// A glazed mug of cocoa, standing at the origin.
+/// A glazed mug of cocoa.
 void add_mug(Object& parent, Vec3 at, const TableLook& look) {
-    Object& mug = parent.add_child("Mug", at).set_local_euler({0, -30, 0});
-    const MeshData body = solids::lathe(smooth_path<Vec2>({{0, 0},
-                                                           {1.7f, 0},
-                                                           {1.9f, 0.2f},
-                                                           {2.0f, 2.2f},
-                                                           {2.05f, 4.2f},
-                                                           {1.9f, 4.3f},
-                                                           {1.8f, 4.0f},
-                                                           {1.75f, 0.6f},
-                                                           {0, 0.5f}},
-                                                          4),
-                                        40)
-                              .occlude_base(0.4f);
-    const MaterialPtr glaze = prop(materials::gloss(look.glaze));
-    add_model(mug, "Body", body, glaze);
-    add_model(mug, "Handle", solids::torus(0.95f, 0.26f, 28, 10).turn(Vec3{90, 0, 0}), glaze,
-              {2.0f, 2.2f, 0});
-    add_model(mug, "Cocoa", solids::cylinder(1.76f, 0.1f, 0.05f, 36).paint(rgb(0x4A2414)),
-              prop(materials::matte()), {0, 3.5f, 0});
+    constexpr float height = 4.3f;
+    Object& mug = add_model(parent, "Mug", mug_mesh(look.glaze, rgb(0x4A2414)).scale(height),
+                            prop(materials::gloss()), at)
+                      .set_local_euler({0, -30, 0});
     mug.add<ContactShadow>(2.6f, Plane{axis::up, {0, parent.position().y, 0}});
 }
 
-/// A yellow pencil, lying along x with its point at +x.
+/// A lacquered pencil, lying along x with its point at +x, and its soft shadow.
 void add_pencil(Object& parent, Vec3 at, float yaw, const TableLook& look) {
-    constexpr float radius = 0.36f, length = 10;
-    Object& pencil = parent.add_child("Pencil", at + Vec3{0, radius * 0.87f, 0}).set_local_euler({0, yaw, 0});
-    MeshData barrel = solids::cylinder(radius, length, 0.03f, 6).turn(Vec3{0, 0, -90});
-    add_model(pencil, "Barrel", barrel, prop(materials::gloss(look.pencil)));
-    const MeshData point = solids::lathe({{radius, 0}, {0.12f, 1.3f}, {0, 1.6f}}, 18)
-                               .turn(Vec3{0, 0, -90})
-                               .paint([](const Vertex& vertex) {
-                                   return vertex.position.x > 1.2f ? rgb(0x4A4858) : rgb(0xF3D3A8);
-                               });
-    add_model(pencil, "Point", point, prop(materials::satin()), {length / 2, 0, 0});
-    add_model(pencil, "Ferrule", solids::cylinder(radius * 1.05f, 0.7f, 0.04f, 16).turn(Vec3{0, 0, 90}),
-              prop(materials::metal(rgb(0xD8DCE6), 0.25f)), {-length / 2 - 0.3f, 0, 0});
+    constexpr float length = 10;
+    Object& pencil =
+        add_model(parent, "Pencil", pencil_mesh(look.pencil).scale(length), prop(materials::gloss()), at)
+            .set_local_euler({0, yaw, 0});
     add_sprite(pencil, "Shadow",
                {.sprite = sprites::rounded_shadow(),
                 .size = {length + 3.4f, 2.2f},
                 .colour = rgb(0x1E3050, 0.3f),
                 .border = 1.1f},
-               {0.4f, 0.02f - radius * 0.87f, -0.35f})
+               {0.4f, 0.02f, -0.35f})
         .object()
         .set_local_euler({90, 0, 0});
-    add_model(pencil, "Eraser", solids::cylinder(radius * 0.98f, 0.8f, 0.15f, 16).turn(Vec3{0, 0, 90}),
-              prop(materials::satin(rgb(0xFF8FA3))), {-length / 2 - 1, 0, 0});
-}
-
-/// A rosette of plump leaves, green at the heart and blushing at the tips.
-MeshData succulent() {
-    struct Whorl {
-        int leaves;
-        float length;
-        float lean;
-    };
-    MeshData plant;
-    float turn = 0;
-    for (const Whorl whorl :
-         {Whorl{10, 2.0f, 62}, Whorl{8, 1.5f, 45}, Whorl{6, 1.0f, 25}, Whorl{4, 0.6f, 10}}) {
-        for (int i = 0; i < whorl.leaves; ++i) {
-            const float around = turn + 360.0f * static_cast<float>(i) / static_cast<float>(whorl.leaves);
-            plant.append(solids::sphere(1, 14)
-                             .scale(Vec3{0.38f, 0.2f, 0.5f} * whorl.length)
-                             .move({0, 0, whorl.length * 0.45f})
-                             .turn(Vec3{-(90 - whorl.lean), 0, 0})
-                             .turn(Vec3{0, around, 0}));
-        }
-        turn += 20;
-    }
-    const float reach = 2.0f;
-    return plant.paint([reach](const Vertex& vertex) {
-        const float out = glm::length(Vec2{vertex.position.x, vertex.position.z}) / reach;
-        return blend(rgb(0x6FB88A), rgb(0xF29AA6), smooth_step(0.45f, 0.95f, out));
-    });
 }
 
 /// A terracotta pot with a succulent in it.
 void add_plant(Object& parent, Vec3 at) {
-    constexpr float size = 0.85f;
-    Object& pot = parent.add_child("Plant", at).set_local_scale(size);
-    const MeshData clay = solids::lathe({{0, 0},
-                                         {1.15f, 0},
-                                         {1.25f, 0.1f},
-                                         {1.5f, 1.7f},
-                                         {1.75f, 1.75f},
-                                         {1.78f, 2.3f},
-                                         {1.6f, 2.35f},
-                                         {1.5f, 2.1f},
-                                         {0, 2.05f}},
-                                        36)
-                              .occlude_base(0.3f);
-    add_model(pot, "Pot", clay, prop(materials::satin(rgb(0xE58B6C))));
-    add_model(pot, "Soil", solids::cylinder(1.5f, 0.1f, 0.05f, 28).paint(rgb(0x5A3A2C)),
-              prop(materials::matte()), {0, 2.0f, 0});
-    add_model(pot, "Succulent", succulent(), prop(materials::satin()), {0, 2.15f, 0});
-    pot.add<ContactShadow>(2.4f * size, Plane{axis::up, {0, parent.position().y, 0}});
+    constexpr float height = 2.0f;
+    Object& pot =
+        add_model(parent, "Plant", potted_succulent_mesh().scale(height), prop(materials::satin()), at);
+    pot.add<ContactShadow>(2.0f, Plane{axis::up, {0, parent.position().y, 0}});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/ballgames/papertoss/study.hpp"
 
+#include "games/common/desk_props.hpp"
+
 namespace games::papertoss {
 namespace {
 
@@ -97,31 +99,14 @@ MeshData book_pile() {
 }
 
 MeshData mug() {
-    MeshData mug = solids::lathe({{0, 0},
-                                  {0.2f, 0},
-                                  {0.25f, 0.04f},
-                                  {0.27f, 0.12f},
-                                  {0.275f, 0.44f},
-                                  {0.265f, 0.47f},
-                                  {0.245f, 0.47f},
-                                  {0.235f, 0.44f},
-                                  {0.23f, 0.3f}},
-                                 28)
-                       .paint(palette::sky);
-    mug.append(
-        solids::torus(0.13f, 0.04f, 18, 8).turn(Vec3{90, 0, 0}).move({0.36f, 0.25f, 0}).paint(palette::sky));
-    return mug.append(solids::cylinder(0.235f, 0.02f, 0, 20).move({0, 0.37f, 0}).paint(rgb(0xB9713F)))
-        .occlude_base(0.12f);
+    constexpr float height = 0.47f, width = 1.2f;
+    return mug_mesh(palette::sky, rgb(0xB9713F)).scale({height * width, height, height * width});
 }
 
 /// It lies along z.
 MeshData pencil() {
-    constexpr float radius = 0.04f;
-    MeshData pencil = solids::cylinder(radius, 0.75f, 0, 6).paint(palette::orange);
-    pencil.append(solids::lathe({{radius, 0.375f}, {0.013f, 0.49f}}, 8).paint(rgb(0xFFE0B8)));
-    pencil.append(solids::lathe({{0.013f, 0.49f}, {0, 0.54f}}, 8).paint(palette::ink));
-    pencil.append(solids::capsule(radius * 1.05f, 0.2f, 8).move({0, -0.39f, 0}).paint(palette::coral));
-    return pencil.turn(Vec3{90, 0, 0}).move({0, radius, 0});
+    constexpr float length = 0.75f;
+    return pencil_mesh(palette::orange).scale(length).turn(Vec3{0, -90, 0});
 }
 
 MeshData notepad() {

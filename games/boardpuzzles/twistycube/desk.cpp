@@ -1,6 +1,7 @@
 #include "games/boardpuzzles/twistycube/desk.hpp"
 
 #include "games/boardpuzzles/twistycube/room.hpp"
+#include "games/common/desk_props.hpp"
 #include "games/common/view.hpp"
 
 namespace games::twistycube {
@@ -58,14 +59,10 @@ void add_books(MeshData& gloss, MeshData& pages) {
     }
 }
 
-MeshData pencil_mesh(Colour colour) {
-    constexpr float radius = 0.12f, length = 3.0f, tip = 0.42f;
-    return solids::cylinder(radius, length, 0.01f, 6)
-        .paint(colour)
-        .move({0, length / 2, 0})
-        .append(solids::lathe({{radius, 0}, {0.035f, tip * 0.8f}, {0, tip}}, 6)
-                    .paint(rgb(0xF3D2A8))
-                    .move({0, length, 0}));
+/// A pencil standing on the origin, its point up.
+MeshData standing_pencil(Colour colour) {
+    constexpr float length = 3.0f;
+    return pencil_mesh(colour).scale(length).move({length / 2, 0, 0}).turn(Vec3{0, 0, 90});
 }
 
 /// A pot of coloured pencils at the back right.
@@ -84,7 +81,7 @@ void add_pencil_pot(MeshData& gloss) {
     for (const auto& [lean, colour] :
          {std::pair{Vec3{-14, 0, 10}, palette::sun}, std::pair{Vec3{10, 40, -6}, palette::coral},
           std::pair{Vec3{6, -30, 16}, palette::violet}})
-        gloss.append(pencil_mesh(colour).turn(lean).move(place + Vec3{0, 0.3f, 0}));
+        gloss.append(standing_pencil(colour).turn(lean).move(place + Vec3{0, 0.3f, 0}));
 }
 
 /// A stopwatch lies face up at the front left, for timing a solve. It shows on squat screens.
@@ -105,22 +102,8 @@ void add_timer(MeshData& gloss) {
 
 /// A mug of cocoa with two marshmallows, in front of the stand on the right. Tall screens show it.
 void add_mug(MeshData& gloss) {
-    const std::vector<Vec2> cup = smooth_path<Vec2>({{0, 0},
-                                                     {0.62f, 0},
-                                                     {0.7f, 0.08f},
-                                                     {0.74f, 1.25f},
-                                                     {0.68f, 1.32f},
-                                                     {0.62f, 1.25f},
-                                                     {0.6f, 0.2f},
-                                                     {0, 0.2f}},
-                                                    3);
-    MeshData mug = solids::lathe(cup, 28).occlude_base(0.25f).paint(palette::sky.lighter(0.25f));
-    mug.append(solids::torus(0.34f, 0.08f, 16, 6)
-                   .turn(Vec3{90, 0, 0})
-                   .scale({1, 1.2f, 1})
-                   .paint(palette::sky.lighter(0.25f))
-                   .move({0.74f, 0.68f, 0}));
-    mug.append(solids::cylinder(0.61f, 0.04f, 0, 28).paint(rgb(0x8A5A44)).move({0, 1.08f, 0}));
+    constexpr float height = 1.32f, width = 1.15f;
+    MeshData mug = mug_mesh(palette::sky.lighter(0.25f)).scale({height * width, height, height * width});
     for (const auto& [at, turn] :
          {std::pair{Vec3{-0.18f, 1.14f, 0.1f}, 20.0f}, {Vec3{0.2f, 1.15f, -0.14f}, -35.0f}})
         mug.append(
@@ -142,9 +125,8 @@ void add_notes(MeshData& gloss, MeshData& pages) {
                      .turn(Vec3{0, 18, 0})
                      .move(place));
     gloss.append(pencil_mesh(palette::violet)
-                     .scale(0.55f)
-                     .turn(Vec3{0, 0, -90})
-                     .move({-0.75f, 0.33f, 0.1f})
+                     .scale(1.65f)
+                     .move({0.2f, 0.26f, 0.1f})
                      .turn(Vec3{0, -24, 0})
                      .move(place));
 }

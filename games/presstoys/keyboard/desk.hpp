@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/game.hpp"
+#include "games/common/desk_props.hpp"
 
 namespace games::keyboard {
 
@@ -8,10 +8,8 @@ namespace games::keyboard {
 void add_desk(Object& root, const MaterialPtr& surface, Vec2 tile);
 
 /// Vertex-painted things that stand or lie on their origin.
-MeshData mug(Colour glaze, Colour drink);
-MeshData pencil(Colour paint);
+MeshData latte(Colour glaze, Colour drink);
 MeshData macaron(Colour shell);
-MeshData succulent();
 MeshData sealed_letter();
 
 }  // namespace games::keyboard

@@ -63,15 +63,15 @@ Object& add_lid(Object& root, const MaterialPtr& shell) {
 }
 
 void add_clutter(Object& root, const MaterialPtr& shell) {
-    MeshData things = mug(palette::coral.lighter(0.2f), rgb(0xB5744A))
+    MeshData things = latte(palette::coral.lighter(0.2f), rgb(0xB5744A))
                           .turn(Vec3{0, 20, 0})
                           .scale(0.9f)
                           .move({2.7f, 0, -8.55f});
-    things.append(succulent().scale(0.9f).move({-3.1f, 0, -8.55f}));
+    things.append(potted_succulent_mesh().scale(0.95f).move({-3.1f, 0, -8.55f}));
     things.append(macaron(rgb(0xB894FA)).move({0.95f, 0, -8.1f}));
     things.append(macaron(rgb(0xFFD866)).move({0, 0, -8.65f}));
     things.append(macaron(rgb(0x7FE0B8)).move({-1.05f, 0, -8.2f}));
-    things.append(pencil(palette::sun).turn(Vec3{0, 12, 0}).move({-0.9f, 0, -10.8f}));
+    things.append(pencil_mesh(palette::sun).scale(3.0f).turn(Vec3{0, 12, 0}).move({-0.9f, 0, -10.8f}));
     add_model(root, "Clutter", std::move(things), shell);
 }
 

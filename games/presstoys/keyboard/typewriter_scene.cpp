@@ -145,11 +145,11 @@ void add_clutter(Object& root, const MaterialPtr& paint) {
     things.append(solids::lathe({{0, 0}, {0.8f, 0}, {1.25f, 0.16f}, {1.22f, 0.22f}, {0.75f, 0.1f}, {0, 0.1f}})
                       .move({2.7f, 0, -10.6f})
                       .paint(ivory));
-    things.append(mug(ivory, rgb(0xC9793C))
+    things.append(latte(ivory, rgb(0xC9793C))
                       .scale({0.95f, 0.8f, 0.95f})
                       .turn(Vec3{0, 25, 0})
                       .move({2.7f, 0.1f, -10.6f}));
-    things.append(pencil(palette::coral).turn(Vec3{0, 3, 0}).move({0.9f, 0, -7.85f}));
+    things.append(pencil_mesh(palette::coral).scale(3.0f).turn(Vec3{0, 3, 0}).move({0.9f, 0, -7.85f}));
     add_model(root, "Clutter", std::move(things), paint);
 }
 
