@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Pond, testing::Values(IVec2{540, 720}, IVec2{54
 TEST_P(Pond, EveryPadLiesWholeOnTheWaterAndClearOfTheBreathBar) {
     const Rect bar = playtest::Driver::screen_area_of(app->get("Track"));
     const auto rims = pad_rims();
-    EXPECT_EQ(rims.size(), 7);
+    // Every shape of screen shows them all: the big one beneath the lotus and seven round it.
+    EXPECT_EQ(rims.size(), 8);
     for (const auto& rim : rims) {
         Rect seen = Rect::nothing();
         for (const Vec2 point : rim) seen.include(point);

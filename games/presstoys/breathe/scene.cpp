@@ -100,12 +100,13 @@ constexpr Colour lit = palette::white, hazy = rgb(0xD3CDF2), far_off = rgb(0xBDB
 /// The big pad beneath the lotus lies in the middle of the view, and the others round it.
 constexpr Vec3 lotus_pad_place{};
 constexpr PadSpot lotus_pad{{}, 3.7f, 30, lit, false};
-/// Two far off below the hills, one beside the lotus, two between it and the cues, and a small
-/// one by the words.
+/// Two far off below the hills, one beside the lotus, two between it and the cues, and two small
+/// ones by the words.
 constexpr PadSpot pad_spots[] = {
     {{0.12f, 0.985f}, 0.9f, 160, far_off, false}, {{0.74f, 0.98f}, 0.85f, 250, far_off, true},
     {{0.96f, 0.62f}, 1.2f, 120, hazy, false},     {{0.08f, 0.34f}, 1.5f, 200, dim, true},
-    {{0.93f, 0.24f}, 1.3f, 310, dim, false},      {{0.05f, 0.05f}, 0.72f, 60, dim, false}};
+    {{0.93f, 0.24f}, 1.3f, 310, dim, false},      {{0.05f, 0.05f}, 0.72f, 60, dim, false},
+    {{0.97f, 0.02f}, 0.5f, 280, dim, false}};
 
 MeshData pad_mesh(float radius, float turn) {
     Outline outline{{0, -0.12f}};
