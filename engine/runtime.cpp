@@ -38,7 +38,6 @@ struct Runtime::Services {
             world.run(&Behaviour::on_step);
             physics.step(time.step);
             physics2d.step(time.step);
-            scheduler.resume_waiting_for(Wait::Kind::Step);
         }
     }
 

@@ -31,7 +31,6 @@ public:
     /// Brakes where it is and keeps its way, until `resume`.
     void stop() { is_stopped_ = true; }
     void resume() { is_stopped_ = false; }
-    bool is_stopped() const { return is_stopped_; }
     /// Puts it down on the walkable point nearest to `position`, with no way to follow.
     void warp(Vec3 position);
     /// The corners that it has still to pass, the destination last.

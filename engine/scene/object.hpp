@@ -113,7 +113,6 @@ public:
 
     Vec3 position() const { return Vec3(matrix()[3]); }
     Quat rotation() const;
-    Vec3 world_euler() const { return euler_angles(rotation()); }
     /// Exact unless a turned child sits under an unevenly scaled parent.
     Vec3 world_scale() const;
     Object& set_position(Vec3 position);

@@ -14,7 +14,7 @@ enum class RoutineId : std::uint64_t { None = 0 };
 /// inside a `co_await`. For the same reason, keep a `RoutineId` in a variable before awaiting it,
 /// and write no capturing coroutine lambdas.
 struct Wait {
-    enum class Kind { Frame, EndOfFrame, Step, GameSeconds, RealSeconds, Condition, OtherRoutine };
+    enum class Kind { Frame, EndOfFrame, GameSeconds, RealSeconds, Condition, OtherRoutine };
 
     Kind kind = Kind::Frame;
     float duration = 0;
@@ -28,9 +28,6 @@ inline Wait next_frame() {
 }
 inline Wait end_of_frame() {
     return {.kind = Wait::Kind::EndOfFrame};
-}
-inline Wait next_step() {
-    return {.kind = Wait::Kind::Step};
 }
 inline Wait seconds(float duration) {
     return {.kind = Wait::Kind::GameSeconds, .duration = duration};

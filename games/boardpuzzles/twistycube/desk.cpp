@@ -15,7 +15,7 @@ constexpr Vec2 desk_size{34, 26};
 constexpr float desk_far_edge = 12.5f;
 constexpr Vec2 mat_centre{0, -4}, mat_size{6.6f, 14};
 constexpr float mat_thickness = 0.04f;
-constexpr Vec3 mug_place{2.55f, 0, -3.3f}, notes_place{-2.5f, 0, -3.4f};
+constexpr Vec3 mug_place{2.7f, 0, -2.5f}, notes_place{-2.75f, 0, -2.6f};
 
 void add_stand(Object& root) {
     // A turned wooden foot with a soft felt pad, which the floating cube's shadow falls on.

@@ -99,13 +99,22 @@ struct Solid {
         }
     }
 
-    /// Behind every face; for a convex part, that is inside it.
-    bool holds(Vec3 point) const {
+    /// Behind every face; for a convex part, that is inside it. The points come in order over the
+    /// surface, so the face that last left one out most often leaves out the next, and is asked first.
+    bool holds(Vec3 point) {
         constexpr float margin = 0.01f;
         if (!bounds.contains(point)) return false;
-        return std::ranges::all_of(
-            planes, [point](Vec4 plane) { return glm::dot(Vec3(plane), point) - plane.w < -margin; });
+        const auto is_behind = [point](Vec4 plane) {
+            return glm::dot(Vec3(plane), point) - plane.w < -margin;
+        };
+        if (!planes.empty() && !is_behind(planes[last_outside])) return false;
+        const auto outside = std::ranges::find_if_not(planes, is_behind);
+        if (outside == planes.end()) return true;
+        last_outside = static_cast<std::size_t>(outside - planes.begin());
+        return false;
     }
+
+    std::size_t last_outside = 0;
 };
 
 /// One mesh of what water from above can reach: faces that look straight down, and faces inside other parts,
