@@ -1,11 +1,14 @@
 // Writes the candy bowl's levels: candybowl_levels games/gridpuzzles/candybowl/data/levels.txt
 //
 // Each level is dealt at random and kept only when it has no dead end: from every position that the
-// player can reach, every candy can still be brought into the bowl.
+// player can reach, every candy can still be brought into the bowl. Boards are dealt with two candies;
+// a level with more adds them one at a time to a board that works, each where it still works.
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cctype>
 #include <deque>
 #include <map>
 #include <numeric>
@@ -15,6 +18,7 @@
 #include "engine/core/random.hpp"
 #include "engine/storage/files.hpp"
 #include "games/gridpuzzles/candybowl/plan.hpp"
+#include "tools/generators/candybowl_search.hpp"
 
 namespace generators::candybowl {
 namespace {
@@ -32,12 +36,17 @@ constexpr int crowded_from = 9;
 constexpr int large_from = 6;
 /// Rows at the top that no block starts in, so that candies have room to tumble in from above.
 constexpr int open_rows = 1;
+/// Candies dealt with the blocks; the rest are added to boards that work.
+constexpr int dealt_candies = 2;
 
 /// Each of the first nine levels brings in one block; the rest mix them.
 constexpr BlockKind introduced[kind_count] = {
     BlockKind::Block2x1,       BlockKind::Block3x1,      BlockKind::Block1x2,
     BlockKind::PlayerMovement, BlockKind::Block1x3,      BlockKind::Block_LShape,
     BlockKind::Block_LInvert,  BlockKind::LShape_upside, BlockKind::Shape7};
+
+/// Candies by level: two to begin with, then mostly three, and four on a few of the crowded boards.
+constexpr std::array<int, level_count> candies{2, 3, 2, 3, 3, 2, 3, 3, 3, 3, 3, 2, 4, 3, 3, 4, 3, 3, 4};
 
 struct Difficulty {
     int width, height;
@@ -62,7 +71,7 @@ Difficulty difficulty(int index) {
             .height = height,
             .blocks = crowded ? 7 + (index - crowded_from) / 8 : 6 + index / 5,
             .walls = 0.25f,
-            .candies = 2,
+            .candies = candies[index],
             .fewest_moves = least,
             .most_moves = least + 8,
             .most_free = width * (height - open_rows) * 3 / 8};
@@ -106,26 +115,6 @@ struct Dealer {
             for (int x = 0; x < want.width; ++x) free += at({x, y}) == '.';
         return free;
     }
-    /// Candies rest on blocks, in the open or tucked under another block.
-    bool add_candies(Random& random) {
-        std::vector<IVec2> spots;
-        for (int y = 1; y < want.height; ++y)
-            for (int x = 0; x < want.width; ++x) {
-                const char below = at({x, y - 1});
-                if (at({x, y}) == '.' && below >= 'A' && below <= 'Z') spots.push_back({x, y});
-            }
-        random.shuffle(spots);
-        int candies = 0;
-        for (const IVec2 spot : spots) {
-            if (candies == want.candies) break;
-            // Side by side is fine; on top of each other they would roll off.
-            if (at(spot - IVec2{0, 1}) == 'c' || (spot.y + 1 < want.height && at(spot + IVec2{0, 1}) == 'c'))
-                continue;
-            at(spot) = 'c';
-            ++candies;
-        }
-        return candies == want.candies;
-    }
 };
 
 BlockKind pick_kind(int index, int block, Random& random) {
@@ -145,6 +134,7 @@ thread_local std::map<std::string, int> rejections;
 
 std::optional<Grid> deal(int index, Random& random) {
     Dealer dealer{difficulty(index), {}};
+    dealer.want.candies = std::min(dealer.want.candies, dealt_candies);
     const Difficulty& want = dealer.want;
     dealer.grid.assign(static_cast<std::size_t>(want.height), std::string(want.width, '.'));
     // A candy a column: a candy keeps to its column as it falls, so two can never come to rest on each
@@ -190,7 +180,8 @@ std::vector<Swipe> path_to(const std::vector<Position>& positions, std::size_t i
     return path;
 }
 
-/// The shortest win, when every position that can be reached can still be won.
+/// The shortest win on the game's own model, when every position that can be reached can still be won:
+/// the check of what the packed search finds.
 std::optional<std::vector<Swipe>> solve_without_dead_ends(const Layout& layout) {
     std::vector<Position> positions{{Board(layout), 0, {}}};
     if (positions.front().board.candy_count() != layout.candies.size()) return std::nullopt;
@@ -257,13 +248,66 @@ struct Level {
     std::vector<BlockKind> kinds;
 };
 
+struct Searched {
+    Grid grid;
+    std::vector<Swipe> solution;
+};
+
+/// The shortest win of a board without dead ends.
+std::optional<Searched> search(const Grid& grid) {
+    const Layout layout = layout_of({.rows = grid});
+    if (!PackedSearch::can_pack(layout)) {
+        ++rejections["cannot pack"];
+        return std::nullopt;
+    }
+    PackedSearch::Verdict verdict = PackedSearch(layout).solve_without_dead_ends(most_positions);
+    if (!verdict.shortest_win) {
+        ++rejections[verdict.rejected];
+        return std::nullopt;
+    }
+    return Searched{grid, std::move(*verdict.shortest_win)};
+}
+
+int candies_on(const Grid& grid) {
+    int count = 0;
+    for (const std::string& row : grid) count += static_cast<int>(std::ranges::count(row, 'c'));
+    return count;
+}
+
+/// One more candy on a board without dead ends, where the board still has none. It rests on a block,
+/// in a column that holds no candy and no wall beneath it, so that it can always fall.
+std::optional<Searched> add_candy(const Searched& board, Random& random) {
+    const auto height = static_cast<int>(board.grid.size()), width = static_cast<int>(board.grid[0].size());
+    const auto at = [&](IVec2 cell) {
+        return board.grid[static_cast<std::size_t>(height - 1 - cell.y)][static_cast<std::size_t>(cell.x)];
+    };
+    std::vector<IVec2> spots;
+    for (int x = 0; x < width; ++x) {
+        bool has_candy = false;
+        for (int y = 0; y < height; ++y) has_candy = has_candy || at({x, y}) == 'c';
+        if (has_candy) continue;
+        // Above a wall, a candy could never fall through.
+        for (int y = 1; y < height && at({x, y - 1}) != '#'; ++y)
+            if (at({x, y}) == '.' && std::isupper(static_cast<unsigned char>(at({x, y - 1}))))
+                spots.push_back({x, y});
+    }
+    random.shuffle(spots);
+    for (const IVec2 spot : spots) {
+        Grid grid = board.grid;
+        grid[static_cast<std::size_t>(height - 1 - spot.y)][static_cast<std::size_t>(spot.x)] = 'c';
+        if (auto found = search(grid)) return found;
+    }
+    ++rejections["no room for a candy"];
+    return std::nullopt;
+}
+
 /// Deals level `index` until one passes. Each level has its own seed, so that they can be made at once.
 Level make_level(int index) {
     Random random(seed * 1000 + static_cast<std::uint64_t>(index));
     const Difficulty want = difficulty(index);
     rejections.clear();
     for (int attempt = 1;; ++attempt) {
-        if (attempt % 2000 == 0) {
+        if (attempt % 20000 == 0) {
             fmt::print(stderr, "level {}: {} deals:", index + 1, attempt);
             for (const auto& [why, count] : rejections) fmt::print(stderr, " {} {},", why, count);
             fmt::print(stderr, "\n");
@@ -273,17 +317,23 @@ Level make_level(int index) {
             ++rejections["no deal"];
             continue;
         }
-        LevelPlan plan{.rows = *grid};
-        const Layout layout = layout_of(plan);
-        const auto solution = solve_without_dead_ends(layout);
-        if (!solution) continue;
-        if (std::ssize(*solution) < want.fewest_moves || std::ssize(*solution) > want.most_moves) {
-            ++rejections[std::ssize(*solution) < want.fewest_moves ? "too short" : "too long"];
+        // Boards with two candies come readily; more are added one at a time to those that work.
+        auto found = search(*grid);
+        while (found && candies_on(found->grid) < want.candies) found = add_candy(*found, random);
+        if (!found) continue;
+        const auto moves = std::ssize(found->solution);
+        if (moves < want.fewest_moves || moves > want.most_moves) {
+            ++rejections[moves < want.fewest_moves ? "too short" : "too long"];
             continue;
         }
-        plan.solution = *solution;
+        LevelPlan plan{.rows = found->grid, .solution = found->solution};
+        const Layout layout = layout_of(plan);
+        // The game's own model has the last word.
+        const auto checked = solve_without_dead_ends(layout);
+        if (!checked || checked->size() != plan.solution.size())
+            throw std::logic_error(fmt::format("level {}: the packed search disagrees", index + 1));
         fmt::print(stderr, "level {}: {} blocks, {} moves, {} candies, after {} deals\n", index + 1,
-                   layout.blocks.size(), solution->size(), layout.candies.size(), attempt);
+                   layout.blocks.size(), moves, layout.candies.size(), attempt);
         Level level{std::move(plan), {}};
         for (const PlacedBlock& block : layout.blocks) level.kinds.push_back(block.kind);
         return level;
@@ -291,7 +341,7 @@ Level make_level(int index) {
 }
 
 bool write_levels(const engine::Path& file) {
-    constexpr int workers = 3;
+    constexpr int workers = 2;
     std::vector<Level> levels(level_count);
     std::atomic<int> next_index = 0;
     {

@@ -371,7 +371,7 @@ MaterialPtr tufted_velvet(Colour colour) {
                            });
                        },
                        {.repeats = true}));
-    material->texture_scale = Vec2{0.62f};
+    material->texture_scale = Vec2{0.44f};
     return material;
 }
 

@@ -108,7 +108,7 @@ DieModel six_sided_die() {
         die.add<MeshRenderer>(body, resin, colour);
         die.add<MeshRenderer>(pips, enamel, colour.g > 0.8f ? palette::ink : palette::white);
     };
-    return {faces, 0.71f, shape::Box{Vec3{cube_side}}, dress};
+    return {faces, 0.71f, shape::Box{Vec3{cube_side}}, cube_side / 2, dress};
 }
 
 DieModel eight_sided_gem() {
@@ -134,7 +134,7 @@ DieModel eight_sided_gem() {
     shape::Hull tips;
     for (const Vec3 direction : {axis::right, axis::up, axis::forward})
         tips.points.insert(tips.points.end(), {direction * gem_reach, -direction * gem_reach});
-    return {faces, 0.82f, tips, dress};
+    return {faces, 0.82f, tips, gem_reach / std::sqrt(3.0f), dress};
 }
 
 }  // namespace games::dice

@@ -15,6 +15,8 @@ struct DieModel {
     /// The cosine of half the angle between neighbouring faces: only one can point up more than this.
     float uppermost_cosine;
     Shape shape;
+    /// Of its centre above the floor, lying on a face.
+    float resting_height;
     /// Adds what is seen of the die with this number among its fellows.
     std::function<void(Object& die, int index)> dress;
 };

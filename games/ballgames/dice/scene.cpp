@@ -16,6 +16,8 @@ constexpr float rim_width = 0.62f, rim_height = 0.95f, tray_depth = 0.7f, lid_he
 // face is read even on a die that leans on another, and no trigger is ever in the way of a tap.
 constexpr float face_trigger_distance = 200;
 constexpr float lid_thickness = 60;
+/// A die's soft shadow spreads this far from its middle, well beyond its own faces.
+constexpr float shadow_reach = 2.6f;
 /// Dice fall under more gravity than they rise against, so much bouncier ones would never settle.
 constexpr float die_bounce = 0.4f;
 
@@ -29,6 +31,8 @@ struct Setting {
     int dice_count;
     Outline tray;
     MaterialPtr rim, lining, table;
+    /// What a die casts on the lining beneath it: deep enough to show on its colour.
+    Colour die_shadow;
     /// The table's shade away from the lamp.
     Colour dusk_tint;
     /// Sewn or set into the tray, on the lining or the rim.
@@ -84,12 +88,12 @@ private:
     int still_steps_ = 0;
 };
 
-void add_die_parts(Object& die, const DieModel& model, int index) {
+void add_die_parts(Object& die, const DieModel& model, int index, Colour shadow) {
     die.add<Body>(
         {.mass = 5, .drag = 0.3f, .angular_drag = 0.8f, .max_angular_speed = 24, .is_continuous = true});
     die.add<Collider>({.shape = model.shape, .friction = 0.22f, .bounce = die_bounce});
     die.add<Heft>(model.faces);
-    die.add<ContactShadow>(1.75f, Plane{axis::up, {}});
+    die.add<ContactShadow>(shadow_reach, Plane{axis::up, {}}).colour = shadow;
     model.dress(die, index);
     for (const auto& [value, normal] : model.faces) {
         Object& trigger = die.add_child(fmt::format("T{}", value), normal * face_trigger_distance);
@@ -115,17 +119,41 @@ void add_hold_mark(Object& die, DiceControl& control, const Sound& click) {
     });
 }
 
+/// Where the dice lie when the game opens: a loose handful across the tray's far half, as if just
+/// tipped out of the cup, which leaves its near half clear for the hint. In fractions of the room
+/// between the tray's middle and its rim, for as many dice as the game has.
+constexpr std::array<Vec2, 5> five_at_rest{
+    {{-0.8f, 0.8f}, {0.1f, 0.94f}, {0.82f, 0.58f}, {-0.38f, 0.26f}, {0.46f, 0.1f}}};
+constexpr std::array<Vec2, 3> three_at_rest{{{-0.5f, 0.46f}, {0.48f, 0.54f}, {-0.02f, 0.06f}}};
+/// How far in from the rim a resting die's centre stays.
+constexpr float rim_clearance = 1.25f;
+/// They are let go just above the felt, so that they settle with a soft clack.
+constexpr float first_drop = 0.5f;
+
+Vec2 resting_place(const Outline& tray, int index, int count) {
+    const std::span<const Vec2> places =
+        count == 3 ? std::span<const Vec2>{three_at_rest} : std::span<const Vec2>{five_at_rest};
+    const Vec2 room = area_of(tray).size() / 2.0f - rim_clearance;
+    return places[static_cast<std::size_t>(index) % places.size()] * room;
+}
+
+/// Lies on a face picked at random, turned a little about the upright.
+Quat lying_on_a_face(const DieModel& model) {
+    constexpr float most_turn = 28;
+    const DieModel::Face& face = rng().pick(model.faces);
+    return euler(0, rng().between(-most_turn, most_turn), 0) * rotation_between(face.normal, axis::up);
+}
+
 Template die_template(const Setting& setting) {
-    return {
-        "Die", [model = setting.die, count = static_cast<float>(setting.dice_count),
-                click = hold_sound()](Object& die) {
-            const auto index = static_cast<int>(GameManager::instance->dice.size());
-            const Vec2 place = direction_at(90 + 360 * static_cast<float>(index) / count) * Vec2{2.1f, 2.7f};
-            die.set_local_position({place.x, 2.2f + 0.35f * static_cast<float>(index), place.y})
-                .set_local_rotation(rng().rotation());
-            add_die_parts(die, model, index);
-            add_hold_mark(die, die.add<DiceControl>(), click);
-        }};
+    return {"Die", [model = setting.die, count = setting.dice_count, tray = setting.tray,
+                    shadow = setting.die_shadow, click = hold_sound()](Object& die) {
+                const auto index = static_cast<int>(GameManager::instance->dice.size());
+                const Vec2 place = resting_place(tray, index, count);
+                die.set_local_position({place.x, model.resting_height + first_drop, place.y})
+                    .set_local_rotation(lying_on_a_face(model));
+                add_die_parts(die, model, index, shadow);
+                add_hold_mark(die, die.add<DiceControl>(), click);
+            }};
 }
 
 MeshData rim_mesh(const Outline& tray) {
@@ -188,16 +216,38 @@ void add_cup(Object& root, const Setting& setting) {
     add_walls(cup, setting.tray);
 }
 
-void add_controls(Object& root, GameManager& manager) {
+/// Keeps a rectangle that is anchored at the screen's bottom middle over a place on the table.
+class OverPlace : public Behaviour {
+public:
+    explicit OverPlace(Vec3 place) : place_(place) {}
+
+    void on_start() override {
+        const Vec3 seen = main_camera().world_to_screen(place_);
+        object().set_local_position({seen.x - screen().width() / 2, seen.y, 0});
+    }
+
+private:
+    Vec3 place_;
+};
+
+/// The hint lies over the felt in the tray's near half, which the dice leave clear until they are
+/// first thrown: it covers neither them nor what lies round the tray.
+constexpr float hint_depth = 0.36f;
+
+void add_controls(Object& root, GameManager& manager, const Outline& tray) {
     Object& hud = add_hud(root);
     manager.scoreNumber = add_counter(hud, "Score");
     kit::add_text_button(hud, "RollButton", {.anchor = anchor::bottom, .at = {0, 120}}, "Roll",
                          action(manager, &GameManager::ThrowDice), palette::coral);
-    Object& hint = add_hint(hud, {.caption = "Shake to roll. Tap a die to hold it.",
-                                  .shows_hand = false,
-                                  .caption_height = 270,
-                                  .hides_on_touch = false});
-    manager.thrown.subscribe(hint, hides(hint));
+    Object& hint = add_hint(
+        hud,
+        {.caption = "Shake to roll. Tap a die to hold it.", .shows_hand = false, .hides_on_touch = false});
+    hint.find("Pill")->add<OverPlace>(Vec3{0, 0, -area_of(tray).size().y / 2 * hint_depth});
+    // A shake throws on each of its frames, and the first of them starts the fade.
+    manager.thrown.subscribe(hint, [&hint, fading = false]() mutable {
+        if (std::exchange(fading, true)) return;
+        fade_to(hint, 0, {.seconds = 0.35f, .then = hides(hint)});
+    });
 }
 
 void build_game(Object& root, const Setting& setting) {
@@ -221,7 +271,7 @@ void build_game(Object& root, const Setting& setting) {
     Object& zone = root.add_child("ScoreZone", {0, zone_floor + face_trigger_distance / 2, 0});
     zone.add<Collider>({.shape = shape::Box{Vec3{2, 1, 2} * face_trigger_distance}, .is_trigger = true});
     zone.add<CheckZone>();
-    add_controls(root, manager);
+    add_controls(root, manager, setting.tray);
 }
 
 /// Cream stitches sewn round the felt, a little in from the rim: flat dashes, which are cheap to draw.
@@ -283,6 +333,7 @@ void build(Object& root) {
              {.colour = rgb(0xE39A58), .roughness = 0.2f, .softness = 0.3f, .texture = textures::wood()}),
          .lining = materials::matte(rgb(0x47CCA2), textures::felt()),
          .table = plaid_blanket(),
+         .die_shadow = rgb(0x0B3A34, 0.8f),
          .dusk_tint = rgb(0x9AA6E2),
          .trim = stitches(tray),
          .trim_material = materials::matte(),
@@ -298,6 +349,7 @@ void build_gems(Object& root) {
                       .rim = materials::metal(rgb(0xFFCE6A), 0.18f),
                       .lining = tufted_velvet(rgb(0x8A5CE6)),
                       .table = starry_velvet(),
+                      .die_shadow = rgb(0x0E0628, 0.95f),
                       .dusk_tint = rgb(0x8C84D6),
                       .trim = goldwork(radii),
                       .trim_material = materials::metal(rgb(0xFFD27A), 0.24f),

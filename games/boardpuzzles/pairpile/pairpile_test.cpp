@@ -6,6 +6,7 @@ namespace {
 
 class PairPile : public support::AppTest {
 protected:
+    explicit PairPile(playtest::DriverDef def = {}) : AppTest(std::move(def)) {}
     D3MatchingGameManager& open() {
         app->open(60);
         app->wait(3);
@@ -141,6 +142,32 @@ TEST_F(PairPile, AFlightStoppedByAWallFallsAndALostPieceDropsBackIn) {
     EXPECT_NEAR(lost.position().x, 1.5f, 0.01f);
     EXPECT_NEAR(lost.position().z, 2, 0.01f);
 }
+
+class PairPileShape : public PairPile, public testing::WithParamInterface<IVec2> {
+protected:
+    PairPileShape() : PairPile({.size = GetParam()}) {}
+};
+
+TEST_P(PairPileShape, TheTrayAndSlotsStayInViewBelowTheHubsBarAndTheToysReadLarge) {
+    D3MatchingGameManager& game = open();
+    for (const char* part : {"Felt", "SlotTray"}) {
+        const Rect area = playtest::Driver::screen_area_of(*TavelSVManager::instance->GameOnPlay->find(part));
+        EXPECT_GE(area.min.x, -1) << part;
+        EXPECT_LE(area.max.x, screen().width() + 1) << part;
+        EXPECT_GE(area.min.y, 0) << part;
+        EXPECT_LE(area.max.y, screen().height() - kit::hub_bar_height) << part;
+    }
+    // On every shape a toy's bounds span about a fifth of the screen's width: on a squat screen too,
+    // where the view takes in the whole depth of the tray.
+    std::vector<float> widths;
+    for (Object* piece : game.obj->children())
+        widths.push_back(playtest::Driver::screen_area_of(*piece).size().x);
+    std::ranges::sort(widths);
+    EXPECT_GT(widths[widths.size() / 2], 0.19f * screen().width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PairPileShape,
+                         testing::Values(IVec2{540, 720}, IVec2{540, 960}, IVec2{540, 1260}));
 
 }  // namespace
 }  // namespace games::pairpile

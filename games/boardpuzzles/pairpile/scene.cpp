@@ -9,7 +9,9 @@
 namespace games::pairpile {
 namespace {
 
-constexpr float slot_z = -11, slot_x = 1.7f, slot_height = 1, tray_top = 0.3f, well_radius = 1;
+constexpr float slot_far_edge = -9.6f, slot_x = 1.7f, slot_height = 1, tray_top = 0.3f, well_radius = 1;
+/// The wood round the two wells of the slot tray.
+constexpr Vec2 slot_tray_margin{1.1f, 0.4f};
 constexpr float flight_speed = 15;
 constexpr float heap_middle_z = -0.4f, heap_drop_z = -1.6f;
 /// The view's width and height round its target on the tallest screen, and how far it looks down.
@@ -19,24 +21,51 @@ constexpr float view_pitch = 58, view_distance = 40, view_target_z = -3.5f;
 constexpr Vec2 narrowest_felt_half{3.6f, 8.0f};
 constexpr float rim_width = 0.5f;
 /// How far out from the middle of the felt the heap is poured, as a share of the felt.
-constexpr Vec2 heap_share{0.62f, 0.45f};
+constexpr Vec2 heap_share{0.66f, 0.45f};
+/// The most that toys and slots grow on a squat screen.
+constexpr float most_growth = 1.5f;
 
-/// Half the felt's width and depth on this screen: as wide as the view allows, so that the tray fills
-/// the screen at every shape. Its near edge is the nearest to the eye, and looks the largest.
-Vec2 felt_half(Vec2 screen_size) {
+/// How the table is laid out on this screen. The view takes in the whole depth of the tray, so on a
+/// screen squatter than the tallest it would show the toys smaller; there the toys, the heap and the
+/// slots grow instead.
+struct Room {
+    float growth = 1;
+    /// Half the felt's width and depth, and how far out the heap is poured.
+    Vec2 felt, heap;
+    Vec2 slot_tray;
+    float slot_z = 0;
+    Vec3 view_target;
+    Vec2 view;
+};
+
+Room room_for(Vec2 screen_size) {
     const Vec2 free = screen_size - Vec2{0, kit::hub_bar_height};
-    const float view_width = std::max(least_view.x, least_view.y * free.x / free.y);
+    constexpr float tallest_shape = 1080 / (2520 - kit::hub_bar_height);
+    Room room;
+    room.growth = std::clamp(free.x / free.y / tallest_shape, 1.0f, most_growth);
+    // The slot tray grows towards the eye, and the view reaches that much further.
+    room.slot_tray = 2.0f * Vec2{slot_x + well_radius, well_radius} * room.growth + 2.0f * slot_tray_margin;
+    const float deeper = 2 * well_radius * (room.growth - 1);
+    room.slot_z = slot_far_edge - room.slot_tray.y / 2;
+    room.view_target = {0, 0, view_target_z - deeper / 2};
+    room.view = least_view + Vec2{0, deeper * std::sin(glm::radians(view_pitch))};
+    // The felt is as wide as the view allows, so that the tray fills the screen at every shape. Its
+    // near edge is the nearest to the eye, and looks the largest.
+    const float view_width = std::max(room.view.x, room.view.y * free.x / free.y);
     const float near_z = heap_middle_z - narrowest_felt_half.y;
-    const float nearer = (near_z - view_target_z) * std::cos(glm::radians(view_pitch));
+    const float nearer = (near_z - room.view_target.z) * std::cos(glm::radians(view_pitch));
     const float enlarged = view_distance / (view_distance + nearer);
     const float half = (view_width / 2 / enlarged) - rim_width - 0.25f;
-    return {std::max(narrowest_felt_half.x, half), narrowest_felt_half.y};
+    room.felt = {std::max(narrowest_felt_half.x, half), narrowest_felt_half.y};
+    // Larger toys are poured deeper into the tray, so that they lie as loosely as on a phone.
+    room.heap = room.felt * Vec2{heap_share.x, std::min(heap_share.y * room.growth, 0.65f)};
+    return room;
 }
 
 /// How much wider than on a phone of the common 9:16 shape the heap is poured and the toys come back.
-float spread_of(Vec2 felt) {
+float spread_of(const Room& room) {
     constexpr Vec2 common_screen{1080, 1920};
-    return std::max(1.0f, felt.x / felt_half(common_screen).x);
+    return std::max(1.0f, room.felt.x / room_for(common_screen).felt.x);
 }
 /// The kinds in each pile, by their place in `toys()`.
 const std::vector<std::vector<int>> piles{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
@@ -90,7 +119,7 @@ private:
 };
 
 void add_piece(Object& pile, const Kind& kind, int copy, const MaterialPtr& vinyl, Vec3 place,
-               const Sound& knock) {
+               const Sound& knock, float growth) {
     Object& piece = pile.add_child(fmt::format("{}{}", kind.name, copy), place);
     piece.tag = kind.name;
     piece.set_local_rotation(rng().rotation());
@@ -98,18 +127,19 @@ void add_piece(Object& pile, const Kind& kind, int copy, const MaterialPtr& viny
     piece.add<Collider>({.shape = kind.hull, .friction = 0.75f, .bounce = 0.08f});
     auto& mover = piece.add<MoveController>();
     mover.moveSpeed = flight_speed;
-    piece.add<ContactShadow>(1.05f, Plane{axis::up, {}});
+    piece.add<ContactShadow>(1.05f * growth, Plane{axis::up, {}});
     piece.add<Knock>(knock);
     add_model(piece, "Look", kind.mesh, vinyl);
 }
 
 Template pile_template(int number, const std::vector<Kind>& kinds, const MaterialPtr& vinyl,
-                       const Sound& knock, Vec2 heap_reach) {
-    return {fmt::format("Pile{}", number), [number, kinds, vinyl, knock, heap_reach](Object& pile) {
+                       const Sound& knock, const Room& room) {
+    return {fmt::format("Pile{}", number), [number, kinds, vinyl, knock, room](Object& pile) {
                 pile.add<AudioSource>({.sound = pour_sound(), .plays_on_enable = true});
                 // Poured over most of the tray from a little height, in rows that overlap as they
                 // tumble: a heap as wide as the tray, in which every toy can be seen and reached.
                 constexpr int columns = 4, rows = 6;
+                const Vec2 heap_reach = room.heap;
                 const Vec2 step{heap_reach.x * 2 / (columns - 1), heap_reach.y * 2 / (rows - 1)};
                 std::vector<Vec3> places;
                 for (int i = 0; i < columns * rows; ++i) {
@@ -118,7 +148,7 @@ Template pile_template(int number, const std::vector<Kind>& kinds, const Materia
                                     rng().between(-0.35f, 0.35f) * step.x;
                     const float z = heap_drop_z - heap_reach.y + static_cast<float>(row) * step.y +
                                     rng().between(-0.35f, 0.35f) * step.y;
-                    const float y = 1.4f + static_cast<float>((column + row) % 3) * 0.9f;
+                    const float y = (1.4f + static_cast<float>((column + row) % 3) * 0.9f) * room.growth;
                     places.push_back({x, y, z});
                 }
                 rng().shuffle(places);
@@ -126,7 +156,7 @@ Template pile_template(int number, const std::vector<Kind>& kinds, const Materia
                 for (const int index : piles.at(static_cast<std::size_t>(number))) {
                     for (const int copy : {1, 2})
                         add_piece(pile, kinds.at(static_cast<std::size_t>(index)), copy, vinyl,
-                                  places.at(next++), knock);
+                                  places.at(next++), knock, room.growth);
                 }
             }};
 }
@@ -216,15 +246,16 @@ void add_table(Object& root, Vec2 heap_half) {
     }
 }
 
-void add_slots(Object& root, D3MatchingGameManager& manager) {
+void add_slots(Object& root, D3MatchingGameManager& manager, const Room& room) {
     const MaterialPtr wood = materials::satin(rgb(0xE8A868), textures::wood());
-    constexpr float apart = slot_x, well = well_radius;
-    constexpr Vec2 tray{7.6f, 2.8f};
+    const float apart = slot_x * room.growth, well = well_radius * room.growth, slot_z = room.slot_z;
+    const Vec2 tray = room.slot_tray;
     std::vector<Outline> wells;
     for (const float side : {-1.0f, 1.0f})
         wells.push_back(transformed(circle_outline(well), {1, 1}, {side * apart, 0}));
     add_model(root, "SlotTray",
-              solids::extrude(rounded_outline(tray, 1.1f), {.depth = tray_top, .bevel = 0.1f, .holes = wells})
+              solids::extrude(rounded_outline(tray, tray.y * 0.39f),
+                              {.depth = tray_top, .bevel = 0.1f, .holes = wells})
                   .turn(Vec3{90, 0, 0})
                   .map_box(3),
               wood, {0, tray_top / 2, slot_z});
@@ -236,23 +267,23 @@ void add_slots(Object& root, D3MatchingGameManager& manager) {
     for (const float side : {-1.0f, 1.0f}) {
         add_model(root, "Well", solids::cylinder(well + 0.02f, 0.06f).map_box(2), velvet,
                   {side * apart, 0.03f, slot_z});
-        add_model(root, "WellRing", solids::torus(well + 0.02f, 0.09f, 48, 12), gilt,
+        add_model(root, "WellRing", solids::torus(well + 0.02f, 0.09f * room.growth, 48, 12), gilt,
                   {side * apart, tray_top, slot_z});
     }
 
     const auto add_slot = [&](const char* name, const char* tag, float side) -> Object& {
-        Object& slot = root.add_child(name, {side * apart, slot_height, slot_z});
+        Object& slot = root.add_child(name, {side * apart, slot_height * room.growth, slot_z});
         // A thin post up the middle of the slot: every piece that sits there wraps round it, and
         // none on its way to the other slot brushes it.
         Object& volume = slot.add_child("Volume");
         volume.tag = tag;
-        volume.add<Collider>({.shape = shape::Box{{0.3f, 2, 0.3f}}, .is_trigger = true});
+        volume.add<Collider>({.shape = shape::Box{{0.3f, 2 * room.growth, 0.3f}}, .is_trigger = true});
         volume.add<SlotPress>(manager, tag == std::string_view("firstposition"));
         return slot;
     };
     manager.firstpos = add_slot("SlotOne", "firstposition", -1);
     manager.secpos = add_slot("SlotTwo", "secondposition", 1);
-    manager.finalpos = root.add_child("FinalPosition", {0, 1.6f, slot_z});
+    manager.finalpos = root.add_child("FinalPosition", {0, 1.6f * room.growth, slot_z});
     manager.effectpos = manager.finalpos;
     manager.newone = root.add_child("NewOne");
     manager.newtwo = root.add_child("NewTwo");
@@ -261,11 +292,12 @@ void add_slots(Object& root, D3MatchingGameManager& manager) {
 
 /// Toys that were put away beside the slot tray, where the table shows on either side of it: a stack
 /// of wooden blocks, and a spinning top with marbles. They are only scenery, with nothing to touch.
-void add_props(Object& root, Vec2 felt) {
-    constexpr float tray_half_width = 3.8f;
-    const float room = felt.x + rim_width - tray_half_width;
-    if (room < 2) return;
-    const float size = std::min(room * 0.42f, 1.3f), middle = tray_half_width + room * 0.36f;
+void add_props(Object& root, const Room& room) {
+    const float tray_half_width = room.slot_tray.x / 2, slot_z = room.slot_z;
+    const float beside = room.felt.x + rim_width - tray_half_width;
+    if (beside < 2) return;
+    const float size = std::min(beside * 0.42f, 1.3f * room.growth),
+                middle = tray_half_width + beside * 0.36f;
     const MaterialPtr lacquer = materials::gloss();
     MeshData blocks;
     const Colour block_colours[] = {palette::coral, palette::sky, palette::sun};
@@ -326,31 +358,32 @@ void add_sounds(Object& root, D3MatchingGameManager& manager) {
 }  // namespace
 
 void build(Object& root) {
-    add_camera(root, {.target = {0, 0, view_target_z},
+    const Room room = room_for(screen().size());
+    add_camera(root, {.target = room.view_target,
                       .pitch = view_pitch,
                       .distance = view_distance,
-                      .keeps_in_view = least_view,
+                      .keeps_in_view = room.view,
                       .backdrop_top = rgb(0xFFE8D0),
                       .backdrop_bottom = rgb(0xFFD0C8)});
     add_light(root, {.towards = {-0.45f, 0.85f, 0.3f}, .reach = 22}, {0, 0, -3});
-    const Vec2 felt = felt_half(screen().size());
-    add_table(root, felt);
-    add_props(root, felt);
+    add_table(root, room.felt);
+    add_props(root, room);
 
     auto& manager = root.add<D3MatchingGameManager>();
     manager.parent = root;
-    add_slots(root, manager);
-    add_return_points(root, spread_of(felt));
+    add_slots(root, manager, room);
+    add_return_points(root, spread_of(room));
 
     const MaterialPtr vinyl = make_material({.roughness = 0.17f, .softness = 0.3f});
     std::vector<Kind> kinds;
     for (Toy& toy : toys()) {
+        toy.model.scale(room.growth);
         shape::Hull hull = shape::Hull::of(toy.model);
         kinds.push_back({toy.kind, make_mesh(std::move(toy.model)), std::move(hull)});
     }
     const Sound knock = knock_sound();
     for (int pile = 0; pile < std::ssize(piles); ++pile)
-        manager.objects.push_back(pile_template(pile, kinds, vinyl, knock, felt * heap_share));
+        manager.objects.push_back(pile_template(pile, kinds, vinyl, knock, room));
     for (const Kind& kind : kinds) manager.objsarray.push_back(show_template(kind, vinyl));
     manager.effects = burst_template();
     add_sounds(root, manager);

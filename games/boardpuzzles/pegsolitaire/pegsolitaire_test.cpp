@@ -63,5 +63,31 @@ TEST_F(PegSolitaire, ResetCancelsTheEndOfALostGame) {
     EXPECT_TRUE(peg);
 }
 
+TEST_F(PegSolitaire, WhatLiesOnTheTableIsWhollyInViewOnEveryScreen) {
+    for (const IVec2 size : {IVec2{540, 960}, IVec2{540, 720}, IVec2{540, 1260}}) {
+        restart({.size = size});
+        play("open 57\nwait 0.5");
+        const Camera& camera = main_camera();
+        const float top = screen().height() - kit::hub_bar_height;
+        int placed = 0;
+        for (const char* place : {"TeaPlace", "BookPlace", "PouchPlace", "DishPlace", "PencilPlace"}) {
+            const Object* thing = app->find(place);
+            if (!thing) continue;
+            ++placed;
+            for (const MeshRenderer* part : thing->find_below<MeshRenderer>()) {
+                const Bounds bounds = part->bounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 seen = camera.world_to_screen({corner & 1 ? bounds.max.x : bounds.min.x,
+                                                              corner & 2 ? bounds.max.y : bounds.min.y,
+                                                              corner & 4 ? bounds.max.z : bounds.min.z});
+                    EXPECT_TRUE(seen.x >= 0 && seen.x <= screen().width() && seen.y >= 0 && seen.y <= top)
+                        << place << " at " << size.x << "x" << size.y;
+                }
+            }
+        }
+        EXPECT_GE(placed, 4) << size.x << "x" << size.y;
+    }
+}
+
 }  // namespace
 }  // namespace games::pegsolitaire

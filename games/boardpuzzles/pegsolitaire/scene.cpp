@@ -109,13 +109,17 @@ void add_controls(Object& root, pegManager& manager) {
 void build(Object& root) {
     Camera& camera = add_camera(root, {.pitch = 54, .distance = 36});
     auto& fitter = camera.object().add<pegSolitiareCamera>();
-    fitter.sceneWidth = 29.5f;
+    // A squat screen sees the board a little smaller, to leave room on the table about it.
+    constexpr float narrow_width = 29.5f, tall_shape = 9 / 16.0f, squat_shrink = 0.9f;
+    fitter.sceneWidth =
+        narrow_width * std::max(1.0f, screen().width() / screen().height() / tall_shape * squat_shrink);
     fitter.fit();
     add_light(root, {.towards = {-0.5f, 0.8f, 0.2f}, .reach = 6.5f});
     const MaterialPtr glass = marble_glass();
     add_room(root, camera, table_top, rim_radius, glass);
-    add_model(root, "Board", board_mesh(), materials::satin(rgb(0xF0B470), textures::wood()),
-              {0, board_top, 0});
+    MaterialPtr board_wood = materials::satin(rgb(0xF0B470), textures::wood());
+    board_wood->takes_shadow = false;
+    add_model(root, "Board", board_mesh(), board_wood, {0, board_top, 0});
 
     auto& manager = root.add<pegManager>();
     manager.MainParent = root.add_child("Pieces");

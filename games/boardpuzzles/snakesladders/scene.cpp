@@ -48,6 +48,13 @@ Vec3 square_centre(int square) {
     return {(static_cast<float>(column) - 4.5f) * cell, (static_cast<float>(row) - 4.5f) * cell, 0};
 }
 const Vec3 start_spot{-4.3f * cell, -5.8f * cell, 0};
+/// The start mat beside the first square, and how far its shadow reaches below its middle.
+const Vec3 start_mat_at = start_spot + Vec3{0.62f, -0.05f, 0};
+constexpr float start_mat_reach = 0.6f;
+/// In screen pixels: the players' cards and their glow, the felt of the dice tray, the call to roll.
+constexpr Vec2 card_size{400, 140};
+constexpr float card_half_height = card_size.y / 2, glow_reach = 30, tray_half_width = 225,
+                call_half_height = 26;
 
 Vec3 waypoint_at(int index) {
     return index == 0 ? start_spot : square_centre(index);
@@ -144,7 +151,7 @@ void add_board(Object& root, std::map<int, std::vector<Vec3>>& rides) {
                {0, -0.12f, 0});
     add_sprite(board, "Squares",
                {.sprite = load_sprite("snakesladders/board"), .size = Vec2{board_side}, .order = mat_order});
-    const Vec3 mat_at = start_spot + Vec3{0.62f, -0.05f, 0};
+    const Vec3 mat_at = start_mat_at;
     add_sprite(board, "StartMatShadow",
                {.sprite = sprites::rounded_shadow(),
                 .size = {2.5f, 1.05f},
@@ -229,7 +236,7 @@ void wire_tokens(gameManager& manager, const std::map<int, std::vector<Vec3>>& r
 }
 
 Object& add_player_card(Object& hud, const Side& side, const char* caption, Vec2 at) {
-    Object& card = kit::add_card(hud, fmt::format("{}Card", side.name), {.at = at, .size = {400, 140}},
+    Object& card = kit::add_card(hud, fmt::format("{}Card", side.name), {.at = at, .size = card_size},
                                  palette::white, 70);
     add_image(card, "Pawn", {.anchor = anchor::left, .at = {70, 4}, .size = {84, 105}},
               {.sprite = load_sprite(fmt::format("snakesladders/{}", side.pawn))});
@@ -256,23 +263,62 @@ void add_dice_tray(Object& hud, float below_centre) {
               {.sprite = load_sprite("snakesladders/tray")});
 }
 
-/// What is left lying about on the table where a tall screen has room round the board: the score pad
-/// and a plant beyond the players' cards, and sweets and a mug of cocoa before the dice tray.
-void add_table_things(Object& root, float width, float players_top, float tray_bottom) {
+/// What the board, the players' cards and the dice tray take up, in screen pixels from the middle.
+struct Taken {
+    float board_half;
+    float cards_bottom, cards_top;
+    float tray_half_width;
+    /// The lowest point of the start mat, and of the call to roll beside the dice.
+    float mat_bottom, call_bottom;
+};
+
+/// A box of the screen that is free, in screen pixels from the middle.
+struct Room {
+    Vec2 low, high;
+
+    Vec2 size() const { return high - low; }
+    /// The part from `from` to `to` of the way up.
+    Room slice(float from, float to) const {
+        return {{low.x, blend(low.y, high.y, from)}, {high.x, blend(low.y, high.y, to)}};
+    }
+};
+
+/// What is left lying about on the table wherever the screen has room round the board: the score pad
+/// and a plant beyond the players' cards, sweets and a mug of cocoa in the near corners beside the dice
+/// tray, and in the strips that a squat screen leaves beside the board, a sand timer, a pencil, the
+/// two pawns that nobody plays and a few loose sweets. Each is as large as its room allows, up to its
+/// own size, and left out where it would be much smaller.
+void add_table_things(Object& root, float width, const Taken& taken) {
+    constexpr float margin = 16, smallest_share = 0.5f;
     const float unit = width / screen().width();
-    const float top = screen().height() / 2 - kit::hub_bar_height, bottom = -screen().height() / 2;
-    const auto add_thing = [&](const char* name, float x, float from, float to, float tallest) {
-        const float room = to - from;
-        if (room < tallest * 0.75f) return;
+    const float right = screen().width() / 2 - margin, top = screen().height() / 2 - kit::hub_bar_height,
+                bottom = -screen().height() / 2 + margin;
+    const auto add_thing = [&](const char* name, const Room& room, float tallest, float lift = 0.5f,
+                               float tilt = 0) {
         const Sprite sprite = load_sprite(fmt::format("snakesladders/{}", name));
-        const float tall = std::min(room * 0.92f, tallest);
-        add_sprite(root, name, {.sprite = sprite, .size = {0, tall * unit}},
-                   Vec3{x * unit, (from + to) / 2 * unit, 0});
+        const Vec2 shape = sprite.pixel_size();
+        const Vec2 free = room.size();
+        const float tall = std::min({tallest, free.y, free.x * shape.y / shape.x});
+        if (tall < tallest * smallest_share) return;
+        const Vec2 at{(room.low.x + room.high.x) / 2, room.low.y + tall / 2 + lift * (free.y - tall)};
+        add_sprite(root, name, {.sprite = sprite, .size = {0, tall * unit}}, Vec3{at * unit, 0})
+            .object()
+            .set_local_euler({0, 0, tilt});
     };
-    add_thing("scorepad", -290, players_top, top, 430);
-    add_thing("plant", 300, players_top, top, 410);
-    add_thing("sweets", -270, bottom + 20, tray_bottom, 300);
-    add_thing("mug", 290, bottom + 20, tray_bottom, 340);
+    const float beyond_cards = taken.cards_top + 10;
+    add_thing("scorepad", {{-right, beyond_cards}, {-60, top}}, 430);
+    add_thing("plant", {{60, beyond_cards}, {right, top}}, 410);
+    add_thing("sweets", {{-right, bottom}, {-taken.tray_half_width, taken.mat_bottom - margin}}, 300, 0.3f);
+    add_thing("mug", {{taken.tray_half_width, bottom}, {right, taken.call_bottom - margin}}, 260, 0.3f);
+
+    const float strip_inside = taken.board_half + margin;
+    const float strip_top = std::min(taken.board_half, taken.cards_bottom - margin);
+    const Room left_strip{{-right, -taken.board_half}, {-strip_inside, strip_top}};
+    const Room right_strip{{strip_inside, -taken.board_half}, {right, strip_top}};
+    add_thing("hourglass", left_strip.slice(0.62f, 1), 250);
+    add_thing("pencil", left_strip.slice(0, 0.6f), 520, 0.5f, -6);
+    add_thing("sparepawns", right_strip.slice(0.6f, 1), 230);
+    add_thing("loosesweets", right_strip.slice(0, 0.56f), 250);
 }
 
 Object& add_dice(Object& root, Object& hud, float below_centre) {
@@ -348,7 +394,6 @@ void build(Object& root) {
 
     Object& hud = add_hud(root);
     // Room is measured from the screen's middle, in screen pixels.
-    constexpr float players_reach = 200, tray_reach = 380;
     const float half_board = board_side / 2 / width * screen().width();
     // On a squat screen the cards come down onto the board's frame, clear of the hub's buttons.
     const float cards_at = std::min(half_board + 110, screen().height() / 2 - kit::hub_bar_height - 85);
@@ -360,7 +405,14 @@ void build(Object& root) {
     add_dice_tray(hud, half_board + dice_below_board);
     Object& dice = add_dice(root, hud, half_board + dice_below_board);
     manager.dicethrowbtn = dice.find("Dice")->get<Button>();
-    add_table_things(root, width, half_board + players_reach, -(half_board + tray_reach));
+    const float pixels = screen().width() / width;
+    add_table_things(root, width,
+                     {.board_half = half_board,
+                      .cards_bottom = cards_at - card_half_height - glow_reach,
+                      .cards_top = cards_at + card_half_height + glow_reach,
+                      .tray_half_width = tray_half_width,
+                      .mat_bottom = (start_mat_at.y - start_mat_reach) * pixels,
+                      .call_bottom = -(half_board + dice_below_board) - call_half_height});
     add_win_dialog(root, manager);
 }
 

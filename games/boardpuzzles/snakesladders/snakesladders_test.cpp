@@ -120,5 +120,45 @@ TEST_F(SnakesAndLadders, TheDiceCallsOnlyForThePlayersThrowAndTumblesWhileThrown
     EXPECT_FALSE(app->is_shown("TapToThrow"));
 }
 
+TEST_F(SnakesAndLadders, WhatLiesOnTheTableIsInViewAndClearOfTheCardsAndTheButtons) {
+    struct Case {
+        IVec2 size;
+        std::vector<const char*> things;
+    };
+    for (const auto& [size, things] :
+         {Case{{540, 720}, {"hourglass", "pencil", "sparepawns", "loosesweets", "sweets"}},
+          Case{{540, 960}, {"sweets", "mug"}}, Case{{540, 1260}, {"scorepad", "plant", "sweets", "mug"}}}) {
+        restart({.size = size});
+        open();
+        const auto on_screen = [](const Bounds& world) {
+            const Vec3 low = main_camera().world_to_screen(world.min),
+                       high = main_camera().world_to_screen(world.max);
+            return Bounds{glm::min(low, high), glm::max(low, high)};
+        };
+        const auto overlap = [](const Bounds& a, const Bounds& b) {
+            return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+        };
+        // A card's own face, not that of the badge on its glow.
+        const auto face_of = [&](std::string_view card) {
+            for (const Object* part : app->get(card).children())
+                if (part->name == "Face") return part->get<Image>().bounds();
+            return Bounds{};
+        };
+        const Bounds you = face_of("PlayerCard"), me = face_of("ComputerCard");
+        for (const char* name :
+             {"scorepad", "plant", "sweets", "mug", "hourglass", "pencil", "sparepawns", "loosesweets"}) {
+            const Object* thing = app->find(name);
+            EXPECT_EQ(thing != nullptr, std::ranges::count(things, std::string_view(name)) == 1)
+                << name << " at " << size.y;
+            if (!thing) continue;
+            const Bounds seen = on_screen(thing->get<SpriteRenderer>().bounds());
+            EXPECT_TRUE(seen.min.x >= 0 && seen.max.x <= screen().width() && seen.min.y >= 0 &&
+                        seen.max.y <= screen().height() - kit::hub_bar_height)
+                << name << " at " << size.y;
+            EXPECT_FALSE(overlap(seen, you) || overlap(seen, me)) << name << " at " << size.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace games::snakesladders

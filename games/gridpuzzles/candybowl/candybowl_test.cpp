@@ -131,9 +131,11 @@ TEST_F(CandyBowl, EveryShippedLevelIsWonOnThePhysicsWithItsSolution) {
     const auto plans = shipped_plans();
     ASSERT_EQ(plans.size(), std::size_t{level_total});
     std::set<BlockKind> kinds;
+    std::set<std::size_t> candy_counts;
     for (int index = 0; index < level_total; ++index) {
         const LevelPlan& plan = plans[static_cast<std::size_t>(index)];
         for (const PlacedBlock& each : layout_of(plan).blocks) kinds.insert(each.kind);
+        candy_counts.insert(layout_of(plan).candies.size());
         show(index);
         const int before = wins;
         ASSERT_EQ(game().TotalCandy, std::ssize(layout_of(plan).candies)) << index;
@@ -146,6 +148,8 @@ TEST_F(CandyBowl, EveryShippedLevelIsWonOnThePhysicsWithItsSolution) {
         play("wait 1.2");
     }
     EXPECT_EQ(kinds.size(), std::size_t{kind_count});
+    // Levels differ in how many candies they hold, from two to four.
+    EXPECT_EQ(candy_counts, (std::set<std::size_t>{2, 3, 4}));
 }
 
 /// The first free way for block A of the first level, found on the model.

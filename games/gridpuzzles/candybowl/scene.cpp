@@ -11,6 +11,9 @@
 namespace games::candybowl {
 namespace {
 
+/// A candy is drawn a good deal fuller than its body, nearly a cell across, so that it reads among the
+/// blocks; the blocks' faces hide where the two meet.
+constexpr float candy_look_scale = 1.3f;
 constexpr float candy_radius = 0.36f, block_depth = 0.86f, cell_gap = 0.05f, corner = 0.16f;
 constexpr float panel_z = 0.62f, post_width = 0.62f, lid_height = 0.72f;
 /// Candies pass what blocks stop: the ledge under the grid.
@@ -166,8 +169,13 @@ void paint(inout Surface s) {
     s.colour = mix(s.colour, vec3(1.0, 0.97, 0.93), 0.75 * smoothstep(0.5, 0.72, ribbon));
 #endif
 #ifdef JELLY
-    float speck = step(0.93, sparkle(v_local * 34.0));
-    s.colour = mix(s.colour, vec3(1.0), 0.5 * speck);
+    // Round grains of sugar, one in a few of the little squares of a grid, each somewhere in its square.
+    vec3 grains = v_local * 15.0;
+    vec3 square = floor(grains);
+    vec2 off = (vec2(sparkle(square + 7.0), sparkle(square + 13.0)) - 0.5) * 0.5;
+    float grain = step(0.72, sparkle(square)) * front;
+    float speck = grain * (1.0 - smoothstep(0.1, 0.2, length(fract(grains.xy) - 0.5 - off)));
+    s.colour = mix(s.colour, vec3(1.0), 0.55 * speck);
     s.roughness = mix(s.roughness, 0.04, speck);
 #endif
     s.emission += vec3(0.7) * glint;
@@ -243,8 +251,7 @@ void add_candy(Object& level, Vec3 at, const CandyLooks& looks) {
     const Colour colour = rgb(decoration_rng().pick(candy_colours));
     auto& random_look = candy.add<RandomCandy>();
     const auto add_look = [&](const char* name, const MeshPtr& mesh, const MaterialPtr& material) {
-        // A touch fuller than its body, which the blocks' faces hide where the two meet.
-        Object& look = candy.add_child(name).set_local_scale(Vec3{1.1f});
+        Object& look = candy.add_child(name).set_local_scale(Vec3{candy_look_scale});
         look.add<MeshRenderer>(mesh, material, colour);
         look.set_active(false);
         random_look.candy.emplace_back(look);
@@ -350,10 +357,10 @@ void add_frame(Object& level, BoardSize size, const Supplies& supplies) {
     const FrameMeshes& meshes = supplies.frames.at(size);
     const auto width = static_cast<float>(size.width), top = static_cast<float>(size.height);
     add_model(level, "Panel", meshes.panel, supplies.satin, {0, top / 2, panel_z}).get<MeshRenderer>().tint =
-        rgb(0xFFF7F2);
+        rgb(0xFDEAF2);
     add_model(level, "Squares", meshes.squares, supplies.satin, {0, 0, panel_z - 0.13f})
         .get<MeshRenderer>()
-        .tint = rgb(0xFFE4EC);
+        .tint = rgb(0xF8D2E2);
     Object& posts = add_model(level, "Posts", meshes.posts, supplies.striped_post);
     posts.get<MeshRenderer>().tint = rgb(0xFF4F72);
     for (const float side : {-1.0f, 1.0f})
@@ -460,11 +467,15 @@ Levels make_levels() {
     return levels;
 }
 
-/// Frames a board and its bowl, whatever their size.
+/// Frames a board and its bowl, whatever their size. On a screen taller than the board needs, the
+/// board stands a little lower, so that less of the table's bare front shows beneath it.
 void look_at_board(Camera& camera, BoardSize size) {
     const float top = static_cast<float>(size.height) + lid_height + 0.35f, bottom = table_top;
-    keep_in_view(camera, {0, (top + bottom) / 2, 0},
-                 Vec2{static_cast<float>(size.width), top - bottom} + view_margin);
+    const Vec2 needed = Vec2{static_cast<float>(size.width), top - bottom} + view_margin;
+    const Vec2 free = screen().size() - Vec2{0, kit::hub_bar_height};
+    const float spare = std::max(0.0f, needed.x * free.y / free.x - needed.y);
+    const float lower = spare * 0.22f;
+    keep_in_view(camera, {0, (top + bottom) / 2 + lower, 0}, needed + Vec2{0, 2 * lower});
 }
 
 void add_controls(Object& root, BallinBowlManager& manager) {

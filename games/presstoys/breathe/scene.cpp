@@ -3,6 +3,7 @@
 #include "games/common/hud.hpp"
 #include "games/common/view.hpp"
 #include "games/presstoys/breathe/breathgame.hpp"
+#include "games/presstoys/breathe/lily_pads.hpp"
 #include "games/presstoys/breathe/sounds.hpp"
 
 namespace games::breathe {
@@ -95,20 +96,17 @@ SpriteRenderer& add_flat_sprite(Object& parent, const char* name, const SpriteDe
     return sprite;
 }
 
-struct PadSpot {
-    Vec3 place;
-    float radius, turn;
-    /// Far ones take on the colour of the evening air, and near ones lie in the dusk below the view.
-    Colour tint;
-    bool has_bud;
-};
-
 constexpr Colour lit = palette::white, hazy = rgb(0xD3CDF2), far_off = rgb(0xBDB5EA), dim = rgb(0x8C9CC8);
+/// The big pad beneath the lotus lies in the middle of the view, and the others round it.
+constexpr Vec3 lotus_pad_place{};
+constexpr PadSpot lotus_pad{{}, 3.7f, 30, lit, false};
+/// Two far off below the hills, one beside the lotus, two between it and the cues, and two small
+/// ones by the words.
 constexpr PadSpot pad_spots[] = {
-    {{0, 0, 0}, 3.7f, 30, lit, false},          {{-4.1f, 0, 6.6f}, 1.7f, 200, hazy, true},
-    {{4.4f, 0, 5}, 1.2f, 120, hazy, false},     {{1.7f, 0, 8.6f}, 0.85f, 250, far_off, true},
-    {{-6, 0, 9.2f}, 1.1f, 160, far_off, false}, {{4.9f, 0, -4.3f}, 1.5f, 310, dim, false},
-    {{-4.5f, 0, -7.2f}, 1.8f, 60, dim, false}};
+    {{0.12f, 0.985f}, 0.9f, 160, far_off, false}, {{0.74f, 0.98f}, 0.85f, 250, far_off, true},
+    {{0.96f, 0.62f}, 1.2f, 120, hazy, false},     {{0.08f, 0.34f}, 1.5f, 200, dim, true},
+    {{0.93f, 0.24f}, 1.3f, 310, dim, false},      {{0.05f, 0.05f}, 0.72f, 60, dim, false},
+    {{0.97f, 0.02f}, 0.5f, 280, dim, false}};
 
 MeshData pad_mesh(float radius, float turn) {
     Outline outline{{0, -0.12f}};
@@ -120,36 +118,62 @@ MeshData pad_mesh(float radius, float turn) {
         .scale(radius);
 }
 
-/// A closed flower that swells a little as the player breathes in.
+/// A closed flower that swells a little as the player breathes in: two rings of petals folded to a
+/// point, cupped by green sepals.
 void add_bud(Object& pad, Clip& cycle, float lag, const MaterialPtr& silk) {
+    constexpr Vec3 slender{0.62f, 0.86f, 0.62f};
+    constexpr float inner_lean = 3, outer_lean = 13, sepal_lean = 48;
     Object& bud = pad.add_child("Bud", {0.25f, 0.05f, 0.2f});
-    const MeshPtr petal = make_mesh(petal_mesh(rgb(0xFF7AB0)).scale(0.8f));
-    for (int i = 0; i < 5; ++i) {
-        const float heading = 72.0f * static_cast<float>(i);
-        add_model(bud, "Petal", petal, silk, euler(0, heading, 0) * axis::forward * 0.06f)
-            .set_local_euler({10, heading, 0});
+    const MeshPtr petal = make_mesh(petal_mesh(rgb(0xFF7AB0)).scale(slender));
+    const MeshPtr sepal = make_mesh(petal_mesh(palette::white).scale(0.42f).paint(rgb(0x2F9A72)));
+    for (int i = 0; i < 6; ++i) {
+        const float heading = 60.0f * static_cast<float>(i);
+        add_model(bud, "Petal", petal, silk, euler(0, heading, 0) * axis::forward * 0.05f)
+            .set_local_euler({i % 2 == 0 ? inner_lean : outer_lean, heading, 0});
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float heading = 120.0f * static_cast<float>(i) + 30;
+        add_model(bud, "Sepal", sepal, silk, euler(0, heading, 0) * axis::forward * 0.08f)
+            .set_local_euler({sepal_lean, heading, 0});
     }
     cycle.scale(bud, after_the_breath(Vec3{1}, Vec3{1.12f}, lag));
 }
 
-void add_pads(Object& root, Clip& cycle, const MaterialPtr& silk) {
-    const MaterialPtr leaf = materials::matte({}, load_texture("breathe/pad"));
+/// A pad, its shade and its bud, which ride the swell that the breath sends out `lag` seconds late.
+struct PadMaterials {
+    MaterialPtr leaf, silk;
+};
+
+Object& add_pad(Object& root, Clip& cycle, const PadSpot& spot, float lag, const PadMaterials& looks) {
     constexpr Colour shade = rgb(0x0C1240, 0.5f);
-    // On a screen squatter than 9:16 the farthest would lie behind the hub's bar.
-    constexpr float farthest_on_a_squat_screen = 7;
-    const bool is_squat = screen().height() * 9 < screen().width() * 16 * 0.97f;
-    for (float lag = 0; const PadSpot& spot : pad_spots) {
-        if (is_squat && spot.place.z > farthest_on_a_squat_screen) continue;
-        Object& pad = add_model(root, "Pad", pad_mesh(spot.radius, spot.turn), leaf, spot.place);
-        pad.get<MeshRenderer>().tint = spot.tint;
-        add_flat_sprite(
-            root, "PadShade",
-            {.sprite = sprites::glow(), .size = Vec2{spot.radius * 2.9f}, .order = -30, .colour = shade},
-            spot.place + Vec3{0.25f, -0.08f, -0.2f});
-        // Each rides the swell that the breath sends out, a little after the one nearer the middle.
-        lag = std::min(glm::length(spot.place) * 0.08f, rest_seconds);
-        cycle.position(pad, after_the_breath(spot.place, spot.place + Vec3{0, 0.06f, 0}, lag));
-        if (spot.has_bud) add_bud(pad, cycle, lag, silk);
+    Object& spot_object = root.add_child("PadSpot");
+    Object& pad = add_model(spot_object, "Pad", pad_mesh(spot.radius, spot.turn), looks.leaf);
+    pad.get<MeshRenderer>().tint = spot.tint;
+    add_flat_sprite(
+        spot_object, "PadShade",
+        {.sprite = sprites::glow(), .size = Vec2{spot.radius * 2.9f}, .order = -30, .colour = shade},
+        {0.25f, -0.08f, -0.2f});
+    // Where the leaf meets the water, the water rises to it in a faint ring of light.
+    add_flat_sprite(spot_object, "Waterline",
+                    {.sprite = sprites::ring(),
+                     .size = Vec2{spot.radius * 2.12f},
+                     .order = -28,
+                     .colour = rgb(0xE6DDFF, 0.12f),
+                     .additive = true},
+                    {0, -0.03f, 0});
+    cycle.position(pad, after_the_breath(Vec3{}, Vec3{0, 0.06f, 0}, lag));
+    if (spot.has_bud) add_bud(pad, cycle, lag, looks.silk);
+    return spot_object;
+}
+
+void add_pads(Object& root, Clip& cycle, const MaterialPtr& silk, const PondRoom& room) {
+    auto& layout = root.add<PadLayout>(room);
+    const PadMaterials looks{materials::matte({}, load_texture("breathe/pad")), silk};
+    add_pad(root, cycle, lotus_pad, 0, looks).set_local_position(lotus_pad_place);
+    // Each follows a little after the ones nearer the middle of the screen.
+    for (const PadSpot& spot : pad_spots) {
+        const float lag = std::min(glm::length(spot.on_screen - 0.5f) * 0.8f, rest_seconds);
+        layout.add(add_pad(root, cycle, spot, lag, looks), spot);
     }
 }
 
@@ -212,13 +236,24 @@ private:
     Sound droplet_ = droplet_sound();
 };
 
+/// How far up the screen the cues stand, as a fraction of its height.
+constexpr float cue_line = 0.17f;
+
+/// Where the cues' words and their track lie, in pixels from the screen's bottom left.
+Rect words_area() {
+    constexpr Vec2 size{560, 240};
+    constexpr float above_the_line = 64;
+    const Vec2 top_middle{screen().width() / 2, screen().height() * cue_line + above_the_line};
+    return {top_middle - size * Vec2{0.5f, 1}, top_middle + size * Vec2{0.5f, 0}};
+}
+
 void add_cues(Object& hud, Clip& cycle) {
     constexpr float fade = 0.45f;
     // A pane of dusk behind the words, so that they read over the water without a hard edge.
-    add_image(hud, "CueCard", {.anchor = anchor::at({0.5f, 0.17f}), .at = {0, -48}, .size = {700, 280}},
+    add_image(hud, "CueCard", {.anchor = anchor::at({0.5f, cue_line}), .at = {0, -48}, .size = {700, 280}},
               {.sprite = sprites::rounded_shadow(), .colour = rgb(0x0E1238, 0.45f), .border = 120});
     const auto add_cue = [&](const char* name, const char* words, float from, float to) {
-        Text& cue = add_text(hud, name, {.anchor = anchor::at({0.5f, 0.17f})}, words,
+        Text& cue = add_text(hud, name, {.anchor = anchor::at({0.5f, cue_line})}, words,
                              {.size = 104, .colour = palette::clear, .shadow_drop = 0.04f});
         cycle.active(cue.object(), {{-1, false}, {from, true}, {to, false}})
             .number(cue, cue.style.colour.a, {{from, 0}, {from + fade, 1}, {to - fade, 1}, {to, 0}});
@@ -228,7 +263,7 @@ void add_cues(Object& hud, Clip& cycle) {
     add_cue("Exhale", "Breathe out", exhale_start, exhale_end);
 
     Image& track =
-        add_image(hud, "Track", {.anchor = anchor::at({0.5f, 0.17f}), .at = {0, -120}, .size = {560, 22}},
+        add_image(hud, "Track", {.anchor = anchor::at({0.5f, cue_line}), .at = {0, -120}, .size = {560, 22}},
                   {.sprite = sprites::rounded(), .colour = palette::white.with_alpha(0.22f), .border = 11});
     Image& lungs =
         add_image(track.object(), "Lungs", Layout::fill(),
@@ -246,20 +281,33 @@ Object& add_breath_sounds(Object& root) {
     return sounds;
 }
 
+/// The lake at dusk, slid down on a squat screen so that its hills and moon stay clear of the hub's
+/// bar. Gives the height of its horizon above the screen's bottom.
+float add_pond(Object& root) {
+    // The picture is 9:21, and its horizon lies this far down it.
+    constexpr float picture_height = 2520, horizon_in_picture = 600, least_sky = 290;
+    const float centred = horizon_in_picture - (picture_height - screen().height()) / 2;
+    const float slide = std::max(least_sky - centred, 0.0f);
+    Image& picture = add_backdrop(root, load_sprite("breathe/pond"));
+    picture.object().get<UiRect>().set_size({0, 2 * slide});
+    picture.object().set_local_position({0, -slide, 0});
+    return screen().height() - centred - slide;
+}
+
 }  // namespace
 
 void build(Object& root) {
     add_camera(
         root,
-        {.target = {0, 0.4f, 0}, .pitch = view_pitch, .keeps_in_view = {9.6f, 8.8f}, .bottom_margin = 330});
-    add_backdrop(root, load_sprite("breathe/pond"));
+        {.target = {0, 0.4f, 0}, .pitch = view_pitch, .keeps_in_view = {9.6f, 10.2f}, .bottom_margin = 330});
+    const float horizon = add_pond(root);
     add_light(root, {.towards = {-0.4f, 0.85f, -0.3f}, .reach = 7});
     root.add<Ripples>();
 
     Clip cycle = Clip::looping(cycle_seconds);
     const MaterialPtr silk =
         make_material({.roughness = 0.42f, .softness = 1, .emission = rgb(0x4A2438), .double_sided = true});
-    add_pads(root, cycle, silk);
+    add_pads(root, cycle, silk, {.horizon = horizon, .words = words_area()});
     add_breathing_light(root, cycle);
     add_fireflies(root);
     add_lotus(root, cycle, silk);
