@@ -169,7 +169,10 @@ void add_props(Object& root) {
     add_timer(gloss);
     add_mug(gloss);
     add_notes(gloss, pages);
-    add_model(root, "Props", std::move(gloss), materials::gloss());
+    // They stand away from the floating cube, whose shadow is the only one that reads.
+    MaterialPtr glaze = materials::gloss();
+    glaze->takes_shadow = false;
+    add_model(root, "Props", std::move(gloss), std::move(glaze));
     add_model(root, "Pages", std::move(pages),
               make_material({.colour = rgb(0xFFF8EC), .roughness = 0.6f, .texture = textures::paper()}));
 }
