@@ -34,7 +34,9 @@ const std::array faces{
 };
 
 struct Parts {
-    MeshPtr body = make_mesh(solids::rounded_box(Vec3{body_side}, body_radius, 4));
+    // The tiles hide all but the body's edges, so two steps of rounding read as well as more, and the
+    // fewer, larger triangles cost the renderer less.
+    MeshPtr body = make_mesh(solids::rounded_box(Vec3{body_side}, body_radius, 2));
     MeshPtr tile = make_mesh(solids::extrude(rounded_outline(Vec2{tile_side}, tile_radius),
                                              {.depth = tile_depth, .bevel = 0.022f, .bevel_steps = 3}));
     MaterialPtr plastic = make_material({.colour = rgb(0x33355E), .roughness = 0.2f, .softness = 0.15f});
