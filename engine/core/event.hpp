@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -13,7 +14,9 @@ using Action = std::function<void()>;
 
 enum class Subscription : int { None = 0 };
 
-/// Calls its handlers in the order they subscribed. A handler may subscribe and unsubscribe.
+/// Calls its handlers in the order they subscribed. A handler may subscribe and unsubscribe. Each handler
+/// is one object for the whole subscription, so state that it keeps (a mutable lambda's timer or flag)
+/// lasts from one call to the next.
 template <class... Args>
 class Event {
 public:
@@ -34,7 +37,7 @@ public:
         std::erase_if(entries_, [](const Entry& entry) { return entry.is_orphan(); });
         for (const Entry& entry : std::vector(entries_)) {
             if (std::ranges::find(entries_, entry.id, &Entry::id) == entries_.end()) continue;
-            guarded("event handler", [&] { entry.handler(args...); });
+            guarded("event handler", [&] { (*entry.handler)(args...); });
         }
     }
 
@@ -42,13 +45,14 @@ private:
     struct Entry {
         Subscription id;
         Handle owner;
-        Handler handler;
+        // Shared, so the snapshot that raise() walks calls the subscribed handler and not a copy of it.
+        std::shared_ptr<Handler> handler;
 
         bool is_orphan() const { return owner != Handle{} && !Referable::find(owner); }
     };
 
     Subscription add(Handle owner, Handler handler) {
-        entries_.push_back({Subscription{++last_id_}, owner, std::move(handler)});
+        entries_.push_back({Subscription{++last_id_}, owner, std::make_shared<Handler>(std::move(handler))});
         return entries_.back().id;
     }
 

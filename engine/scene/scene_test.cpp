@@ -188,5 +188,14 @@ TEST_F(Scene, AHandlerThatIsUnsubscribedOrOrphanedIsNotCalled) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Scene, AHandlerKeepsItsOwnStateFromOneRaiseToTheNext) {
+    Event<int> event;
+    std::vector<int> seen;
+    event.subscribe([&seen, count = 0](int value) mutable { seen.push_back(value + ++count); });
+    event.subscribe([&](int) { event.subscribe([](int) {}); });  // grows the list while it is walked
+    for (int i = 0; i < 3; ++i) event.raise(10);
+    EXPECT_EQ(seen, (std::vector{11, 12, 13}));
+}
+
 }  // namespace
 }  // namespace engine
