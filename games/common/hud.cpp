@@ -21,10 +21,19 @@ private:
     std::string shown_;
 };
 
+/// A press on the game, its scene or its own controls alike. The hub's buttons round the game are
+/// not the player at work on it.
+bool is_press_on_game(Object& object) {
+    if (!input().pointer_pressed()) return false;
+    const Control* pressed = ui().selected();
+    return !pressed || pressed->object().is_within(object.top());
+}
+
+/// Fades its object out once the player acts, so that it stays over nothing that they work on.
 class HideOnTouch : public Behaviour {
 public:
     void on_frame() override {
-        if (!input().pointer_pressed() || ui().selected()) return;
+        if (!is_press_on_game(object())) return;
         set_enabled(false);
         fade_to(object(), 0, {.then = hides(object())});
     }
