@@ -41,7 +41,10 @@ public:
 
 void add_hand(Object& hint, const HintDef& def) {
     constexpr float period = 1.9f;
-    Object& finger = add_rect(hint, "Finger", {.anchor = anchor::at(def.at)});
+    // The finger's own fade belongs to the gesture; the hand fades away as a whole.
+    Object& hand_layer = add_rect(hint, "HandLayer", Layout::fill());
+    if (!def.hides_on_touch && def.hand_hides_on_touch) hand_layer.add<HideOnTouch>();
+    Object& finger = add_rect(hand_layer, "Finger", {.anchor = anchor::at(def.at)});
     Image& ripple = add_image(finger, "Ripple", {.size = Vec2{170}}, {.sprite = sprites::ring()});
     Object& hand = add_image(finger, "Hand", {.size = {200, 240}, .pivot = {0.33f, 0.9f}},
                              {.sprite = load_sprite("common/hand")})
