@@ -21,10 +21,19 @@ private:
     std::string shown_;
 };
 
+/// A press on the game, its scene or its own controls alike. The hub's buttons round the game are
+/// not the player at work on it.
+bool is_press_on_game(Object& object) {
+    if (!input().pointer_pressed()) return false;
+    const Control* pressed = ui().selected();
+    return !pressed || pressed->object().is_within(object.top());
+}
+
+/// Fades its object out once the player acts, so that it stays over nothing that they work on.
 class HideOnTouch : public Behaviour {
 public:
     void on_frame() override {
-        if (!input().pointer_pressed() || ui().selected()) return;
+        if (!is_press_on_game(object())) return;
         set_enabled(false);
         fade_to(object(), 0, {.then = hides(object())});
     }
@@ -32,7 +41,10 @@ public:
 
 void add_hand(Object& hint, const HintDef& def) {
     constexpr float period = 1.9f;
-    Object& finger = add_rect(hint, "Finger", {.anchor = anchor::at(def.at)});
+    // The finger's own fade belongs to the gesture; the hand fades away as a whole.
+    Object& hand_layer = add_rect(hint, "HandLayer", Layout::fill());
+    if (!def.hides_on_touch && def.hand_hides_on_touch) hand_layer.add<HideOnTouch>();
+    Object& finger = add_rect(hand_layer, "Finger", {.anchor = anchor::at(def.at)});
     Image& ripple = add_image(finger, "Ripple", {.size = Vec2{170}}, {.sprite = sprites::ring()});
     Object& hand = add_image(finger, "Hand", {.size = {200, 240}, .pivot = {0.33f, 0.9f}},
                              {.sprite = load_sprite("common/hand")})

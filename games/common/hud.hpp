@@ -27,6 +27,9 @@ struct HintDef {
     float caption_height = 330;
     /// Otherwise it stays until the game hides it.
     bool hides_on_touch = true;
+    /// When the game hides the hint, the hand still goes at the player's first press, so that it is
+    /// not left over their work; the caption stays. False leaves the hand to the game as well.
+    bool hand_hides_on_touch = true;
 };
 
 /// A hand and a line that show the gesture. The object is named "Hint".

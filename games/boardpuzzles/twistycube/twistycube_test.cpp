@@ -378,6 +378,16 @@ TEST_F(TwistyCube, ButtonsPressedDuringATurnLetItFinishFirst) {
     }
 }
 
+TEST_F(TwistyCube, TheHintLeavesTheStickersOnceAToolIsUsed) {
+    for (const char* tool : {"Reset", "Scramble", "Undo"}) {
+        play("open 11\nwait 1.5");
+        ASSERT_TRUE(app->is_shown("Hint"));
+        app->tap(tool);
+        app->wait(0.5f);
+        EXPECT_FALSE(app->is_shown("Hint")) << tool;
+    }
+}
+
 TEST_F(TwistyCube, QuitFromTheTitleEndsTheApp) {
     app->tap("Quit");
     EXPECT_FALSE(app->phone().record().quit_requested);

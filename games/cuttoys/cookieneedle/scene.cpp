@@ -117,7 +117,8 @@ void add_controls(Object& root, TouchNeedle& game) {
                                   .at = {0.5f, 0.69f},
                                   .to = Vec2{0.24f, 0.55f},
                                   .caption_height = ItemRow::height + 110,
-                                  .hides_on_touch = false});
+                                  .hides_on_touch = false,
+                                  .hand_hides_on_touch = false});
     game.victorypts = add_confetti(hud);
 }
 

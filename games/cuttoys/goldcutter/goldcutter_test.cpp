@@ -41,5 +41,14 @@ TEST_F(GoldCutterTest, LettingGoStopsTheSawAndItsSoundWhereItIs) {
     EXPECT_EQ(saw().Cuttingsound->pitch, 2.3f);
 }
 
+TEST_F(GoldCutterTest, TheHandLeavesTheButtonWhileItIsHeldAndTheCaptionGoesWithTheFirstCut) {
+    play("down 0 StartButton\nwait 0.4");
+    EXPECT_FALSE(app->is_shown("Hand")) << "the hand is off the held button";
+    EXPECT_EQ(app->text("Hint"), "Hold to cut");
+    ASSERT_TRUE(app->wait_until([] { return saw().direction == GoldCutter::Direction::Returning; }));
+    app->wait(0.5f);
+    EXPECT_FALSE(app->is_shown("Hint"));
+}
+
 }  // namespace
 }  // namespace games::goldcutter

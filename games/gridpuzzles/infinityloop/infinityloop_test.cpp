@@ -155,5 +155,31 @@ TEST_F(InfinityLoop, APictureButtonSwapsThePicture) {
         << "the gate asks the SDK, which has no interstitial here";
 }
 
+TEST_F(InfinityLoop, TheHintGivesWayOnceThePlayerScrollsOrUnlocksAPicture) {
+    const struct {
+        const char* action;
+        std::function<void()> act;
+    } cases[] = {
+        {"scrolling the pictures",
+         [this] {
+             const Rect row = app->screen_area_of(app->get("PictureRow"));
+             app->drag({row.centre() + Vec2{row.size().x / 3, 0}, row.centre() - Vec2{row.size().x / 3, 0}},
+                       0.4f);
+         }},
+        {"unlocking a picture", [this] { app->tap("PictureLock4"); }},
+    };
+    for (const auto& [action, act] : cases) {
+        open();
+        ASSERT_TRUE(app->is_shown("Hint"));
+        act();
+        app->wait(0.5f);
+        EXPECT_FALSE(app->is_shown("Hint")) << action;
+    }
+    open();
+    app->tap("ButtonSound");
+    app->wait(0.5f);
+    EXPECT_TRUE(app->is_shown("Hint")) << "the hub's buttons are no work on the picture";
+}
+
 }  // namespace
 }  // namespace games::infinityloop

@@ -111,7 +111,7 @@ ButtonsScript& add_switches(Object& root, Object& panel, const SwitchModel& mode
     script.ButtonTwoOn = black.on;
     script.ButtonTwoOff = black.off;
 
-    script.hand = add_hint(add_hud(root), {.hides_on_touch = false});
+    script.hand = add_hint(add_hud(root), {.hides_on_touch = false, .hand_hides_on_touch = false});
     script.hand->add<PointAt>(white.body);
     return script;
 }

@@ -41,5 +41,18 @@ TEST_F(LightSwitches, OnlyTheStartOfATouchFlipsASwitch) {
     )");
 }
 
+TEST_F(LightSwitches, TheHandWaitsForTheWhiteSwitchAlone) {
+    play(R"(
+        open 10
+        wait 0.5
+        tap BlackSwitch
+        wait 0.5
+        expect shown Hand
+        tap WhiteSwitch
+        wait 0.5
+        expect hidden Hand
+    )");
+}
+
 }  // namespace
 }  // namespace games::lightswitches
