@@ -244,6 +244,53 @@ TEST_F(DrawingBoard, AMissingOrDamagedFileCrashesNothingAndItsEntryCanBeDeleted)
     log.take_errors();
 }
 
+TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOnes) {
+    save_new_drawing();
+    const Path saved = file(stored_index()[0].DrawingName);
+    const std::string png = read_file(saved).value();
+    std::filesystem::remove(saved);
+    const IVec2 canvas = board().textureDrawingAux->pixels().size();
+    std::vector<InputEntry> many{{"D_01012024_000000.png", 1}};
+    ASSERT_TRUE(write_file(file(many[0].DrawingName), Bitmap({canvas.x + 1, 8}, red).to_png()));
+    constexpr int copies = 30;
+    for (int i = 1; i <= copies; ++i) {
+        many.emplace_back(fmt::format("D_01012024_0000{:02}.png", i), i + 1);
+        ASSERT_TRUE(write_file(file(many.back().DrawingName), png));
+    }
+    ASSERT_TRUE(write_file(file(board().filename), JsonHelper::ToJson(many)));
+    restart();
+    open();
+    ASSERT_EQ(board().entries, many);
+
+    const auto start = std::chrono::steady_clock::now();
+    board().OpenDrawingpanel();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(150)) << "the pictures are not decoded while it opens";
+
+    const auto pictures = [&] {
+        std::vector<TexturePtr> shown;
+        for (Object* item : board().parentobj->children())
+            shown.push_back(item->find("Picture")->get<Image>().sprite.texture);
+        return shown;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::ranges::count(pictures(), nullptr) > 1 && std::chrono::steady_clock::now() < deadline)
+        app->run_frame();
+    const std::vector<TexturePtr> shown = pictures();
+    ASSERT_EQ(shown.size(), many.size());
+    EXPECT_EQ(shown[0], nullptr) << "a picture larger than the canvas is no drawing";
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        ASSERT_NE(shown[i], nullptr) << i;
+        EXPECT_LE(std::max(shown[i]->size().x, shown[i]->size().y), 192) << i;
+    }
+
+    const Bitmap before = board().textureDrawingAux->pixels();
+    board().GetEditnumber(0);
+    EXPECT_EQ(board().EditoptionImage->sprite.texture, nullptr);
+    board().Edit();
+    EXPECT_EQ(board().textureDrawingAux->pixels(), before);
+}
+
 TEST_F(DrawingBoard, SharingHandsOnTheChosenFileAndLogsWhatTheShareSheetSaid) {
     save_new_drawing(0.3f);
     save_new_drawing(0.5f);
