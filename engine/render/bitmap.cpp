@@ -11,16 +11,30 @@ namespace {
 
 constexpr int channels = 4;
 
+const stbi_uc* as_stb(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
 }  // namespace
 
 Bitmap::Bitmap(IVec2 size, Pixel fill)
     : size_(size), pixels_(static_cast<std::size_t>(size.x * size.y), fill) {}
 
-std::optional<Bitmap> Bitmap::from_png(std::string_view bytes) {
+std::optional<IVec2> Bitmap::png_size(std::string_view bytes) {
+    IVec2 size{};
+    if (bytes.size() > std::numeric_limits<int>::max() ||
+        !stbi_info_from_memory(as_stb(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr))
+        return std::nullopt;
+    return size;
+}
+
+std::optional<Bitmap> Bitmap::from_png(std::string_view bytes, IVec2 largest) {
+    const std::optional<IVec2> stated = png_size(bytes);
+    if (!stated || glm::any(glm::greaterThan(*stated, largest))) return std::nullopt;
     IVec2 size{};
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                              &size.x, &size.y, nullptr, channels),
+        stbi_load_from_memory(as_stb(bytes), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr,
+                              channels),
         &stbi_image_free);
     if (!decoded) return std::nullopt;
 

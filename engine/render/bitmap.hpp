@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ namespace engine {
 /// Pixels in memory, with straight alpha. Rows run bottom up.
 class Bitmap {
 public:
+    static constexpr int no_limit = std::numeric_limits<int>::max();
+
     Bitmap() = default;
     explicit Bitmap(IVec2 size, Pixel fill = {});
 
@@ -30,7 +33,11 @@ public:
         in_bands(size.y, [&](int first, int end) { bitmap.paint_rows(first, end, colour_at); });
         return bitmap;
     }
-    static std::optional<Bitmap> from_png(std::string_view bytes);
+    /// Empty for bytes that are no picture, or one wider or taller than `largest`, which is told from
+    /// the header before any pixel is decoded.
+    static std::optional<Bitmap> from_png(std::string_view bytes, IVec2 largest = IVec2{no_limit});
+    /// The size that the header gives, without decoding anything.
+    static std::optional<IVec2> png_size(std::string_view bytes);
     std::string to_png() const;
 
     IVec2 size() const { return size_; }

@@ -6,6 +6,8 @@ namespace games::drawingboard {
 namespace {
 
 constexpr int still_frames_before_quiet = 6;
+/// The grid's pictures are 192 units high, which is 192 pixels on the widest screens.
+constexpr int thumbnail_side = 192;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ Routine BoardDrawing::start_up() {
         std::make_unique<TextureDrawingAux>(static_cast<int>(size.x), static_cast<int>(size.y), 1);
     textureDrawingAux->Clear(eraseColor);
     imageCanvas->sprite = Sprite{textureDrawingAux->Texture()};
+    thumbnails_ = std::make_unique<Thumbnails>(textureDrawingAux->pixels().size(), thumbnail_side);
     co_await next_frame();
     isnew = true;
     ClearCanvas();
@@ -115,6 +118,7 @@ void BoardDrawing::OnPointerUp(const PointerEvent& event) {
 }
 
 void BoardDrawing::on_frame() {
+    if (thumbnails_) show_made_thumbnails();
     if (!drawPencil) {
         // A finger that rests on the paper makes no sound.
         if (++still_frames_ == still_frames_before_quiet) {

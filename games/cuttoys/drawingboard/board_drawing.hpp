@@ -5,6 +5,7 @@
 #include "games/common/item_row.hpp"
 #include "games/cuttoys/drawingboard/drawing_files.hpp"
 #include "games/cuttoys/drawingboard/texture_drawing_aux.hpp"
+#include "games/cuttoys/drawingboard/thumbnails.hpp"
 
 namespace games::drawingboard {
 
@@ -91,7 +92,7 @@ public:
     void Delete();
     void ShareDrawing();
     void Close();
-    static Sprite LoadSprite(const std::string& path);
+    Sprite LoadSprite(const std::string& path) const;
 
     void on_frame() override;
 
@@ -108,11 +109,16 @@ private:
     std::string free_drawing_name();
     bool is_listed(const std::string& name) const;
     void clear_grid();
+    /// Puts the thumbnails that have been made since the last frame into the grid.
+    void show_made_thumbnails();
+    /// Nothing for a missing file, or one that is no picture of the canvas's size or smaller.
+    std::optional<Bitmap> read_drawing(const std::string& path) const;
     void show_toast(const std::string& text);
 
     /// Where each finger's stroke has reached, in canvas pixels.
     std::map<int, Vec2> stroke_ends_;
     int still_frames_ = 0;
+    std::unique_ptr<Thumbnails> thumbnails_;
 };
 
 /// One colour button.

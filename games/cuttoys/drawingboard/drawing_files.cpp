@@ -1,6 +1,7 @@
 #include "games/cuttoys/drawingboard/drawing_files.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/json.hpp"
@@ -9,13 +10,35 @@
 namespace games::drawingboard {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view drawing_prefix = "D_", drawing_suffix = ".png";
+/// The time stamp "MMddyyyy_HHmmss" between them.
+constexpr std::size_t date_digits = 8, time_digits = 6;
+
+bool is_digits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The entries of the index at `path`; none for a missing file, an empty one or "{}", and nothing at
+/// all when there is something else there.
+std::optional<std::vector<InputEntry>> read_index(const engine::Path& path) {
+    std::error_code failure;
+    if (!fs::exists(fs::symlink_status(path, failure))) return std::vector<InputEntry>{};
+    const std::optional<std::string> text = engine::read_file(path);
+    if (!text) return std::nullopt;
+    if (text->empty() || *text == "{}") return std::vector<InputEntry>{};
+    return JsonHelper::FromJson(*text);
+}
 
 }  // namespace
 
-bool is_bare_file_name(std::string_view name) {
-    return !name.empty() && name.front() != '.' && name.find_first_of("/\\:") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+bool is_drawing_name(std::string_view name) {
+    if (!name.starts_with(drawing_prefix) || !name.ends_with(drawing_suffix)) return false;
+    name.remove_prefix(drawing_prefix.size());
+    name.remove_suffix(drawing_suffix.size());
+    return name.size() == date_digits + 1 + time_digits && name[date_digits] == '_' &&
+           is_digits(name.substr(0, date_digits)) && is_digits(name.substr(date_digits + 1));
 }
 
 std::string JsonHelper::ToJson(const std::vector<InputEntry>& entries) {
@@ -29,8 +52,7 @@ std::optional<std::vector<InputEntry>> JsonHelper::FromJson(std::string_view jso
     const std::optional<engine::Json> parsed = engine::parse_json(json);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     const auto items = parsed->find("Items");
-    if (items == parsed->end()) return std::vector<InputEntry>{};
-    if (!items->is_array()) return std::nullopt;
+    if (items == parsed->end() || !items->is_array()) return std::nullopt;
     std::vector<InputEntry> entries;
     for (const engine::Json& item : *items) {
         if (!item.is_object()) return std::nullopt;
@@ -38,8 +60,9 @@ std::optional<std::vector<InputEntry>> JsonHelper::FromJson(std::string_view jso
         const auto number = item.find("DrawingNumber");
         if (name == item.end() || !name->is_string()) return std::nullopt;
         const std::string file = name->get<std::string>();
-        if (!is_bare_file_name(file)) {
-            engine::log_warning("A drawing's name is not a plain file name, and is left out: {}", file);
+        if (!is_drawing_name(file)) {
+            engine::log_warning("An entry of the list of drawings names no drawing, and is left out: {}",
+                                file);
             continue;
         }
         entries.emplace_back(file,
@@ -66,40 +89,49 @@ bool FileHandler::SaveToJSON(const std::vector<InputEntry>& toSave, const std::s
 
 std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filename) {
     const engine::Path path = GetPath(filename);
-    const std::string text = ReadFile(path);
-    if (text.empty() || text == "{}") return {};
-    if (std::optional<std::vector<InputEntry>> entries = JsonHelper::FromJson(text))
-        return std::move(*entries);
+    std::optional<std::vector<InputEntry>> listed = read_index(path);
+    const bool is_damaged = !listed;
+    // The unreadable list is never written over while it is still in its place.
+    bool may_write = true;
+    if (is_damaged) {
+        engine::log_warning(
+            "The list of drawings cannot be read; the drawings are listed again from their files");
+        may_write = engine::set_aside(path);
+        listed.emplace();
+    }
 
-    engine::log_warning(
-        "The list of drawings cannot be read; the drawings are listed again from their files");
-    const bool is_aside = engine::set_aside(path);
-    std::vector<InputEntry> found;
+    std::vector<InputEntry> entries = std::move(*listed);
+    std::set<std::string> names;
+    for (const InputEntry& entry : entries) names.insert(entry.DrawingName);
+    const std::size_t known = entries.size();
     engine::Settings& stored = engine::settings();
     for (std::string& name : find_drawing_files()) {
+        if (names.contains(name)) continue;
         const int number = stored.get_int("dno") + 1;
         stored.set_int("dno", number);
-        found.emplace_back(std::move(name), number);
+        entries.emplace_back(std::move(name), number);
     }
-    // The unreadable list is never written over while it is still in its place.
-    if (is_aside && !SaveToJSON(found, filename))
+    if (entries.size() > known)
+        engine::log_warning("{} drawings were missing from their list, and are listed again",
+                            entries.size() - known);
+
+    if ((is_damaged || entries.size() > known) && may_write && !SaveToJSON(entries, filename))
         engine::log_error("The new list of drawings could not be written");
-    return found;
+    return entries;
 }
 
 std::vector<std::string> find_drawing_files() {
     struct Found {
-        std::filesystem::file_time_type time;
+        fs::file_time_type time;
         std::string name;
     };
     std::vector<Found> found;
     std::error_code failure;
-    for (const auto& item : std::filesystem::directory_iterator(engine::folders().data, failure)) {
-        const std::string name = item.path().filename().string();
-        if (!item.is_regular_file(failure) || !name.starts_with(drawing_prefix) ||
-            !name.ends_with(drawing_suffix))
-            continue;
-        found.push_back({item.last_write_time(failure), name});
+    for (const auto& item : fs::directory_iterator(engine::folders().data, failure)) {
+        std::string name = item.path().filename().string();
+        // A link is no drawing of the board's, and would lead out of the folder.
+        if (!is_drawing_name(name) || !item.is_regular_file(failure) || item.is_symlink(failure)) continue;
+        found.push_back({item.last_write_time(failure), std::move(name)});
     }
     std::ranges::sort(found, [](const Found& a, const Found& b) {
         return std::tie(a.time, a.name) < std::tie(b.time, b.name);

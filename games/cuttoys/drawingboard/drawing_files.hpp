@@ -19,13 +19,14 @@ struct InputEntry {
     bool operator==(const InputEntry&) const = default;
 };
 
-/// A name that stays inside the data folder: no folder part, nothing hidden.
-bool is_bare_file_name(std::string_view name);
+/// A name of the form that the board gives its drawings, "D_MMddyyyy_HHmmss.png": only such files are
+/// listed, shown or deleted, so an index can never reach the settings or the index itself.
+bool is_drawing_name(std::string_view name);
 
 /// The index as text: {"Items":[{"DrawingName":..,"DrawingNumber":..},..]}.
 struct JsonHelper {
     static std::string ToJson(const std::vector<InputEntry>& entries);
-    /// Empty when the text is not such an index. Entries that are not bare file names are left out.
+    /// Empty when the text is not such an index. Entries that are not drawing names are left out.
     static std::optional<std::vector<InputEntry>> FromJson(std::string_view json);
 };
 
@@ -37,8 +38,10 @@ struct FileHandler {
     /// Empty for a missing file.
     static std::string ReadFile(const engine::Path& path);
     [[nodiscard]] static bool SaveToJSON(const std::vector<InputEntry>& toSave, const std::string& filename);
-    /// A missing file, an empty one and "{}" give no entries. An index that cannot be read is set
-    /// aside, and the drawings beside it are listed again, so none is lost.
+    /// A missing file, an empty one and "{}" give no entries of their own. An index that cannot be read
+    /// (damaged, of another form, a folder) is set aside. Every drawing file that the index does not
+    /// name, such as one whose save was cut short before its entry was written, is listed after the
+    /// others with a new number, and the index is written again, so no drawing is lost.
     static std::vector<InputEntry> ReadListFromJSON(const std::string& filename);
 };
 

@@ -244,6 +244,53 @@ TEST_F(DrawingBoard, AMissingOrDamagedFileCrashesNothingAndItsEntryCanBeDeleted)
     log.take_errors();
 }
 
+TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOnes) {
+    save_new_drawing();
+    const Path saved = file(stored_index()[0].DrawingName);
+    const std::string png = read_file(saved).value();
+    std::filesystem::remove(saved);
+    const IVec2 canvas = board().textureDrawingAux->pixels().size();
+    std::vector<InputEntry> many{{"D_01012024_000000.png", 1}};
+    ASSERT_TRUE(write_file(file(many[0].DrawingName), Bitmap({canvas.x + 1, 8}, red).to_png()));
+    constexpr int copies = 30;
+    for (int i = 1; i <= copies; ++i) {
+        many.emplace_back(fmt::format("D_01012024_0000{:02}.png", i), i + 1);
+        ASSERT_TRUE(write_file(file(many.back().DrawingName), png));
+    }
+    ASSERT_TRUE(write_file(file(board().filename), JsonHelper::ToJson(many)));
+    restart();
+    open();
+    ASSERT_EQ(board().entries, many);
+
+    const auto start = std::chrono::steady_clock::now();
+    board().OpenDrawingpanel();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(150)) << "the pictures are not decoded while it opens";
+
+    const auto pictures = [&] {
+        std::vector<TexturePtr> shown;
+        for (Object* item : board().parentobj->children())
+            shown.push_back(item->find("Picture")->get<Image>().sprite.texture);
+        return shown;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::ranges::count(pictures(), nullptr) > 1 && std::chrono::steady_clock::now() < deadline)
+        app->run_frame();
+    const std::vector<TexturePtr> shown = pictures();
+    ASSERT_EQ(shown.size(), many.size());
+    EXPECT_EQ(shown[0], nullptr) << "a picture larger than the canvas is no drawing";
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        ASSERT_NE(shown[i], nullptr) << i;
+        EXPECT_LE(std::max(shown[i]->size().x, shown[i]->size().y), 192) << i;
+    }
+
+    const Bitmap before = board().textureDrawingAux->pixels();
+    board().GetEditnumber(0);
+    EXPECT_EQ(board().EditoptionImage->sprite.texture, nullptr);
+    board().Edit();
+    EXPECT_EQ(board().textureDrawingAux->pixels(), before);
+}
+
 TEST_F(DrawingBoard, SharingHandsOnTheChosenFileAndLogsWhatTheShareSheetSaid) {
     save_new_drawing(0.3f);
     save_new_drawing(0.5f);
@@ -279,7 +326,7 @@ TEST_F(DrawingBoard, AnUnreadableIndexIsSetAsideAndItsDrawingsAreListedAgain) {
     log.take_errors();
 }
 
-TEST_F(DrawingBoard, AnIndexIsTakenAsPlainFileNamesOnly) {
+TEST_F(DrawingBoard, AnIndexNamesOnlyFilesOfTheDrawingsOwnForm) {
     struct Case {
         const char* text;
         std::vector<std::string> names;
@@ -288,9 +335,13 @@ TEST_F(DrawingBoard, AnIndexIsTakenAsPlainFileNamesOnly) {
         {"", {}},
         {"{}", {}},
         {R"({"Items":[]})", {}},
-        {R"({"Items":[{"DrawingName":"D_1.png","DrawingNumber":1},{"DrawingName":"../x.png","DrawingNumber":2},)"
-         R"({"DrawingName":"/etc/passwd","DrawingNumber":3},{"DrawingName":"a\\b.png","DrawingNumber":4}]})",
-         {"D_1.png"}},
+        {R"({"Items":[{"DrawingName":"D_01022024_030405.png","DrawingNumber":1},)"
+         R"({"DrawingName":"settings.json","DrawingNumber":2},{"DrawingName":"drawings.json","DrawingNumber":3},)"
+         R"({"DrawingName":"../D_01022024_030405.png","DrawingNumber":4},)"
+         R"({"DrawingName":"D_01022024_030405.png.tmp","DrawingNumber":5},)"
+         R"({"DrawingName":"D_0102202_0304050.png","DrawingNumber":6},)"
+         R"({"DrawingName":"D_0102x024_030405.png","DrawingNumber":7}]})",
+         {"D_01022024_030405.png"}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(write_file(file(board().filename), c.text));
@@ -302,6 +353,101 @@ TEST_F(DrawingBoard, AnIndexIsTakenAsPlainFileNamesOnly) {
     EXPECT_EQ(JsonHelper::ToJson({{"D_1.png", 1}}),
               R"({"Items":[{"DrawingName":"D_1.png","DrawingNumber":1}]})");
     EXPECT_EQ(JsonHelper::ToJson({}), R"({"Items":[]})");
+}
+
+TEST_F(DrawingBoard, DeleteNeverRemovesAFileThatIsNoDrawing) {
+    save_new_drawing();
+    const InputEntry drawing = stored_index().at(0);
+    settings().set_int("kept", 7);
+    settings().save();
+    ASSERT_TRUE(write_file(file(board().filename),
+                           JsonHelper::ToJson({{"settings.json", 1}, {"drawings.json", 2}, drawing})));
+    restart();
+    open();
+    ASSERT_THAT(board().entries, ElementsAre(drawing));
+    board().OpenDrawingpanel();
+    board().GetEditnumber(0);
+    board().Delete();
+    EXPECT_TRUE(std::filesystem::exists(file("settings.json")));
+    EXPECT_TRUE(std::filesystem::exists(file(board().filename)));
+    EXPECT_FALSE(std::filesystem::exists(file(drawing.DrawingName)));
+    EXPECT_THAT(stored_index(), testing::IsEmpty());
+}
+
+/// Each damage leaves two drawings on disk that a save must not drop from the gallery.
+TEST_F(DrawingBoard, ADamagedIndexIsSetAsideAndEveryDrawingIsListedAgain) {
+    struct Case {
+        const char* damage;
+        std::function<void(const Path&)> apply;
+        /// What is found set aside; nothing for a file that held no entries.
+        std::optional<std::string> kept;
+    };
+    const auto written = [](std::string text) {
+        return [=](const Path& path) { EXPECT_TRUE(write_file(path, text)); };
+    };
+    const Case cases[] = {
+        {"empty", written(""), std::nullopt},
+        {"no list", written("{}"), std::nullopt},
+        {"missing", [](const Path& path) { std::filesystem::remove(path); }, std::nullopt},
+        {"lacks Items", written(R"({"Drawings":[]})"), R"({"Drawings":[]})"},
+        {"not an object", written(R"([1,2])"), R"([1,2])"},
+        {"a folder",
+         [](const Path& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+             EXPECT_TRUE(write_file(path / "inside", "kept"));
+         },
+         "folder"},
+    };
+    for (const Case& c : cases) {
+        restart();
+        for (const auto& item : std::filesystem::directory_iterator(data.path()))
+            std::filesystem::remove_all(item.path());
+        open();
+        save_new_drawing(0.3f);
+        save_new_drawing(0.5f);
+        const std::vector<std::string> files = find_drawing_files();
+        const int counted = settings().get_int("dno");
+        const Path index = file(board().filename);
+        c.apply(index);
+
+        restart();
+        open();
+        std::vector<std::string> listed;
+        for (const InputEntry& entry : board().entries) listed.push_back(entry.DrawingName);
+        EXPECT_EQ(listed, files) << c.damage;
+        EXPECT_EQ(stored_index(), board().entries) << c.damage;
+        std::vector<Path> aside;
+        for (const auto& item : std::filesystem::directory_iterator(data.path()))
+            if (item.path().filename().string().starts_with(board().filename) && item.path() != index)
+                aside.push_back(item.path());
+        EXPECT_EQ(aside.size(), c.kept ? 1u : 0u) << c.damage;
+        if (c.kept && aside.size() == 1) {
+            const Path kept = *c.kept == "folder" ? aside[0] / "inside" : aside[0];
+            EXPECT_EQ(read_file(kept), *c.kept == "folder" ? "kept" : *c.kept) << c.damage;
+        }
+
+        board().ClearCanvas();
+        save_new_drawing(0.4f);
+        EXPECT_EQ(last_toast(), "Drawing Saved!") << c.damage;
+        ASSERT_EQ(stored_index().size(), 3u) << c.damage;
+        EXPECT_EQ(stored_index().back().DrawingNumber, counted + 3)
+            << c.damage << ": numbers carry on from the counter";
+    }
+    log.take_errors();
+}
+
+TEST_F(DrawingBoard, ADrawingWhoseEntryWasNeverWrittenIsListedAgain) {
+    save_new_drawing(0.3f);
+    save_new_drawing(0.5f);
+    const std::vector<InputEntry> both = stored_index();
+    // As if the app had been killed after the second picture was written and before its entry.
+    ASSERT_TRUE(write_file(file(board().filename), JsonHelper::ToJson({both[0]})));
+    ASSERT_TRUE(write_file(file("D_1.png"), read_file(file(both[0].DrawingName)).value()));
+    restart();
+    open();
+    EXPECT_THAT(board().entries, ElementsAre(both[0], InputEntry(both[1].DrawingName, 3)));
+    EXPECT_EQ(stored_index(), board().entries);
 }
 
 TEST_F(DrawingBoard, AFailedWriteIsNoSuccessAndLeavesNothingHalfSaved) {

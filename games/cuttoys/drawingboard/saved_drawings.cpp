@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "games/cuttoys/drawingboard/board_drawing.hpp"
+#include "games/cuttoys/drawingboard/thumbnails.hpp"
 #include "shell/android_bridges.hpp"
 
 namespace games::drawingboard {
@@ -13,32 +14,8 @@ constexpr float grid_row_height = 240;
 /// From this many drawings on, the grid grows to hold them all.
 constexpr int grid_growth_from = 5;
 constexpr const char* failed_save_text = "Drawing not saved!";
-/// Pictures of the panel are shown small, so they are kept no larger than this.
+/// The drawing popup's preview is shown small, so it is kept no larger than this.
 constexpr int picture_side = 480;
-
-/// A smaller copy, each pixel the average of the block that it stands for.
-Bitmap shrunk(const Bitmap& picture, int largest_side) {
-    const int factor = (std::max(picture.width(), picture.height()) + largest_side - 1) / largest_side;
-    if (factor <= 1) return picture;
-    const IVec2 size = glm::max(picture.size() / factor, 1);
-    Bitmap small(size);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            Vec4 sum{};
-            for (int j = 0; j < factor; ++j) {
-                for (int i = 0; i < factor; ++i) {
-                    const Pixel p = picture.at(std::min(x * factor + i, picture.width() - 1),
-                                               std::min(y * factor + j, picture.height() - 1));
-                    sum += Vec4{p.r, p.g, p.b, p.a};
-                }
-            }
-            const Vec4 mean = sum / static_cast<float>(factor * factor) + 0.5f;
-            small.at(x, y) = {static_cast<std::uint8_t>(mean.x), static_cast<std::uint8_t>(mean.y),
-                              static_cast<std::uint8_t>(mean.z), static_cast<std::uint8_t>(mean.w)};
-        }
-    }
-    return small;
-}
 
 std::string time_stamp(std::chrono::system_clock::time_point time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -107,6 +84,7 @@ void BoardDrawing::SaveasUpdate() {
     // Only the listed drawing that is on the canvas is ever replaced.
     if (isnew || !is_listed(last)) return save_new("Drawing Saved!");
     drawingname = last;
+    thumbnails_->forget(drawingname);
     if (!textureDrawingAux->SaveToFile(drawingname)) return show_toast(failed_save_text);
     show_toast("Drawing Updated!");
     drawing_saved.raise();
@@ -137,19 +115,35 @@ void BoardDrawing::UpdateDrawingList() {
         Object& item = instantiate(imageprefab, &*parentobj);
         item.set_local_position({(static_cast<float>(i % grid_columns) - 1) * column_width,
                                  -(static_cast<float>(i / grid_columns) + 0.5f) * grid_row_height, 0});
-        item.find("Picture")->get<Image>().sprite =
-            LoadSprite(FileHandler::GetPath(entries[static_cast<std::size_t>(i)].DrawingName).string());
+        const std::string& name = entries[static_cast<std::size_t>(i)].DrawingName;
+        item.find("Picture")->get<Image>().sprite = thumbnails_->find(name, FileHandler::GetPath(name));
         item.set_local_scale(1);
         item.get<DrawingButton>().buttonno = i;
     }
     nodrawing->set_active(entries.empty());
 }
 
-Sprite BoardDrawing::LoadSprite(const std::string& path) {
-    if (path.empty()) return {};
+void BoardDrawing::show_made_thumbnails() {
+    const std::vector<std::string> made = thumbnails_->take_made();
+    if (made.empty() || !DrawingsPanel->is_active()) return;
+    for (Object* item : parentobj->children()) {
+        const int number = item->get<DrawingButton>().buttonno;
+        if (number < 0 || number >= std::ssize(entries)) continue;
+        const std::string& name = entries[static_cast<std::size_t>(number)].DrawingName;
+        if (std::ranges::find(made, name) != made.end())
+            item->find("Picture")->get<Image>().sprite = thumbnails_->find(name, FileHandler::GetPath(name));
+    }
+}
+
+std::optional<Bitmap> BoardDrawing::read_drawing(const std::string& path) const {
+    if (path.empty()) return std::nullopt;
     const std::optional<std::string> bytes = read_file(path);
-    if (!bytes) return {};
-    const std::optional<Bitmap> picture = Bitmap::from_png(*bytes);
+    // No drawing is larger than the canvas, and a picture that claims to be would take all memory.
+    return bytes ? Bitmap::from_png(*bytes, textureDrawingAux->pixels().size()) : std::nullopt;
+}
+
+Sprite BoardDrawing::LoadSprite(const std::string& path) const {
+    const std::optional<Bitmap> picture = read_drawing(path);
     if (!picture) return {};
     return {std::make_shared<engine::Texture>(shrunk(*picture, picture_side))};
 }
@@ -175,8 +169,7 @@ void BoardDrawing::CloseDrawingpanel() {
 void BoardDrawing::LoadClickedDrawing(int number) {
     if (number < 0 || number >= std::ssize(entries)) return;
     const std::string& name = entries[static_cast<std::size_t>(number)].DrawingName;
-    const std::optional<std::string> bytes = read_file(FileHandler::GetPath(name));
-    const std::optional<Bitmap> picture = bytes ? Bitmap::from_png(*bytes) : std::nullopt;
+    const std::optional<Bitmap> picture = read_drawing(FileHandler::GetPath(name).string());
     if (picture) {
         textureDrawingAux->DrawTexture(textureDrawingAux->Width() / 2 - picture->width() / 2,
                                        textureDrawingAux->Height() / 2 - picture->height() / 2, *picture);
@@ -200,6 +193,7 @@ void BoardDrawing::Delete() {
     kept.erase(kept.begin() + Imagenumbertoedit);
     if (!FileHandler::SaveToJSON(kept, filename)) return show_toast("Drawing not deleted!");
     entries = std::move(kept);
+    thumbnails_->forget(name);
     std::error_code failure;
     std::filesystem::remove(FileHandler::GetPath(name), failure);
     // With its file gone, an update would bring it back unlisted: the next save is a new one.
