@@ -55,7 +55,7 @@ void DruskGoogleCallback::OnLoginSuc(const std::string& text) {
 }
 
 void DruskGoogleCallback::OnRemoteResult(const std::string& text) {
-    debug_log("OnRemoteResult {}", text);
+    debug_log("OnRemoteResult {}", log_excerpt(text));
     run_if_set(_remoteConfigResult, text);
 }
 
