@@ -1,6 +1,10 @@
 #include "app/app.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "app/catalogue.hpp"
 #include "games/ballgames/dice/game_manager.hpp"
@@ -50,6 +54,26 @@ void open_game(int number) {
     hub.BackFunction();
     hub.ReviewPanel->set_active(false);  // it belongs to the menu, which is being skipped
     hub.LauchGameNow(number);
+}
+
+void prepare_data_folder(const std::string& folder) {
+    const auto refuse = [&](std::string_view why) {
+        throw std::invalid_argument(fmt::format("--data-dir: {} {}", folder, why));
+    };
+    std::error_code failure;
+    if (!std::filesystem::exists(folder, failure)) {
+        std::filesystem::create_directories(folder, failure);
+        if (failure) refuse("cannot be made: " + failure.message());
+    }
+    if (!std::filesystem::is_directory(folder, failure)) refuse("is not a folder");
+
+    // Only making a file shows it: the permission bits tell nothing of a read-only mount, and an
+    // administrator passes them.
+    std::string probe = (Path(folder) / ".probe-XXXXXX").string();
+    const int file = ::mkstemp(probe.data());
+    if (file < 0) refuse(fmt::format("cannot be written in: {}", std::strerror(errno)));
+    ::close(file);
+    ::unlink(probe.c_str());
 }
 
 IVec2 parse_size(const std::string& text) {

@@ -18,6 +18,10 @@ void skip_to_menu(engine::Runtime& runtime);
 /// Leaves the running game, if any, and starts another, locked or not. Throws for an unknown number.
 void open_game(int number);
 
+/// Makes the folder where needed, and proves that a file can be made in it: a folder that takes no
+/// saves would lose all that is played. Throws, naming the flag, when it cannot serve.
+void prepare_data_folder(const std::string& folder);
+
 /// Reads "540x960". Throws on anything else.
 engine::IVec2 parse_size(const std::string& text);
 

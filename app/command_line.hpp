@@ -30,6 +30,7 @@ public:
         constexpr int failed = 1, bad_usage = 2;
         try {
             parse(argc, argv);
+            if (!data_dir.empty()) prepare_data_folder(data_dir);
             return program();
         } catch (const CLI::CallForHelp& help) {
             return exit(help);

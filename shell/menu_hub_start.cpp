@@ -1,3 +1,4 @@
+#include "sdk/core/sdk_log.hpp"
 #include "sdk/json/qjson.hpp"
 #include "shell/analytics.hpp"
 #include "shell/menu_hub.hpp"
@@ -10,6 +11,8 @@ constexpr float remote_config_timeout = 8;
 constexpr float lock_switch_check_delay = 2;
 constexpr float defaults_delay = 3;
 constexpr float badges_delay = 3.5f;
+/// A list longer than the menu's games means nothing more, so the log shows no more of it.
+constexpr std::size_t max_logged_entries = game_count;
 
 /// An object's JSON text, or the content of a string; empty when the member is missing.
 std::string text_of(const Orvel::ValueMap& object, std::string_view member) {
@@ -22,7 +25,9 @@ std::optional<std::vector<int>> read_numbers(const Orvel::ValueMap& config, std:
     const Orvel::Value* value = config.find(member);
     if (!value || value->is_none()) return std::nullopt;
     const auto numbers = Orvel::from_value<std::vector<int>>(*value);
-    for (std::size_t i = 0; i < numbers.size(); ++i) log_info("{} {} = {}", log_name, i, numbers[i]);
+    const std::size_t shown = std::min(numbers.size(), max_logged_entries);
+    for (std::size_t i = 0; i < shown; ++i) log_info("{} {} = {}", log_name, i, numbers[i]);
+    if (shown < numbers.size()) log_info("{}: {} more entries not logged", log_name, numbers.size() - shown);
     return numbers;
 }
 
@@ -48,7 +53,7 @@ void TavelSVManager::Startbtn() {
 }
 
 void TavelSVManager::take_remote_config(const std::string& json) {
-    log_info("Received JSON: {}", json);
+    log_info("Received JSON: {}", Orvel::log_excerpt(json));
     if (json.empty()) {
         checkrc = false;
         return log_info("The JSON is null or empty.");

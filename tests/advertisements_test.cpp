@@ -78,6 +78,26 @@ TEST_F(GoogleChannel, ARemoteConfigurationReordersAndLocks) {
     }
 }
 
+TEST_F(GoogleChannel, AHugeConfigurationPrintsABoundedLog) {
+    constexpr int entries = 200'000;
+    std::string numbers = "3";
+    for (int entry = 1; entry < entries; ++entry) numbers += ",7";
+    const std::string config =
+        R"({"game_config":{"game_sort":[)" + numbers + R"(],"game_reward":[)" + numbers + "]}}";
+    ASSERT_TRUE(write_file(data.path() / "orvelsdk_debug.bin", ""));
+    const std::size_t before = log.lines().size();
+    restart_with({.remote_config = config});
+
+    std::size_t printed = 0;
+    for (std::size_t line = before; line < log.lines().size(); ++line) printed += log.lines()[line].size();
+    EXPECT_LT(log.lines().size() - before, 1000u);
+    EXPECT_LT(printed, 100'000u);
+    EXPECT_TRUE(log.contains("Game_list 0 = 3"));
+    EXPECT_TRUE(log.contains(std::to_string(entries - shell::game_count) + " more entries"));
+    EXPECT_EQ(app->get("Game4").parent()->sibling_index(), 0);
+    EXPECT_EQ(hub().firsttoeightunlock.size(), std::size_t(entries));
+}
+
 TEST_F(GoogleChannel, AMalformedConfigurationLeavesTheDefaults) {
     for (const char* config :
          {"{", "[1]", R"({"game_config":7})", R"({"game_config":{"game_reward":["x"]}})"}) {

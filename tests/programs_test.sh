@@ -28,8 +28,21 @@ bad_input() {
     fails_with 2 "line 1" "$build/playtest" <<<'tap 0.5 half'
     fails_with 2 "line 1" "$build/playtest" <<<'tap world 1 0'
     fails_with 1 "line 1" "$build/playtest" <<<'expect shown Nothing'
-    "$build/playtest" --data-dir /proc/nowhere <<<$'open 16\nwait 1' 2>err || fail "an unwritable data folder stopped play"
-    grep -q "cannot write" err || fail "an unwritable data folder was not logged"
+    mkdir folder
+    fails_with 2 "folder is a folder" "$build/playtest" folder
+    touch file
+    local places=(file /proc/nowhere /proc)
+    # Permission bits bind no administrator.
+    if ((EUID != 0)); then
+        mkdir locked && chmod a-w locked
+        places+=(locked)
+    fi
+    for program in serevo playtest; do
+        for place in "${places[@]}"; do
+            fails_with 2 "--data-dir" "$build/$program" --data-dir "$place" <<<'wait 0'
+            [[ $(wc -l <err) == 1 ]] || fail "$program --data-dir $place said more than one line: $(cat err)"
+        done
+    done
 }
 
 repeatable() {
@@ -38,6 +51,48 @@ repeatable() {
     done
     cmp -s a.png b.png || fail "one seed gave two pictures"
     if cmp -s a.png c.png; then fail "two seeds gave one picture"; fi
+}
+
+# scratch_folders: the temporary folders that playtest runs of this test have in their place for them.
+scratch_folders() { find tmp -mindepth 2 -maxdepth 2; }
+
+# start_run FLAGS...: a playtest run of some seconds in the background, its id in $run, once its data
+# folder (the one given, or a temporary one) is there.
+start_run() {
+    "$build/playtest" "$@" <<<$'open 16\nmonkey 900' >/dev/null 2>&1 &
+    run=$!
+    for _ in $(seq 300); do
+        [[ -d given || -n $(scratch_folders) ]] && sleep 0.5 && return
+        sleep 0.1
+    done
+    fail "playtest $* did not start"
+}
+
+stop_run() {
+    kill -0 "$run" || fail "the run ended before it was stopped"
+    kill -KILL "$run"
+    wait "$run" || true
+}
+
+temporary_folder() {
+    mkdir tmp
+    export TMPDIR=$scratch/tmp
+    start_run --data-dir given
+    [[ -z $(find tmp -mindepth 1) ]] || fail "a run with --data-dir made a temporary folder: $(find tmp)"
+    stop_run
+    rm -r given
+    "$build/playtest" <<<'settings' >/dev/null 2>&1
+    [[ -z $(scratch_folders) ]] || fail "a run left its temporary folder: $(scratch_folders)"
+
+    start_run
+    local live
+    live=$(scratch_folders)
+    [[ -n $live ]] || fail "a run without --data-dir has no temporary folder"
+    "$build/playtest" <<<'settings' >/dev/null 2>&1
+    [[ -d $live ]] || fail "a run removed the temporary folder of a run still going"
+    stop_run
+    "$build/playtest" <<<'settings' >/dev/null 2>&1
+    [[ -z $(scratch_folders) ]] || fail "a killed run's temporary folder is never removed: $(scratch_folders)"
 }
 
 wait_for() {

@@ -49,13 +49,13 @@ void DruskGoogleCallback::on_message(const std::string& method, const std::strin
 
 void DruskGoogleCallback::OnLoginSuc(const std::string& text) {
     const std::optional<DruskLoginResult> result = read_login(text);
-    // Never the text itself, which holds the token.
-    debug_log("OnLoginSuc {}", result ? "userId:" + result->uid : "");
+    // Never the text itself nor its fields, which name the player and hold the token.
+    debug_log("OnLoginSuc {}", result ? "(sign-in reply, not shown)" : "");
     run_if_set(_loginResult, result);
 }
 
 void DruskGoogleCallback::OnRemoteResult(const std::string& text) {
-    debug_log("OnRemoteResult {}", text);
+    debug_log("OnRemoteResult {}", log_excerpt(text));
     run_if_set(_remoteConfigResult, text);
 }
 
@@ -70,11 +70,13 @@ void DruskGoogleCallback::OnAdResult(const std::string& text) {
     }
 }
 
+// The text is logged only once it is read: a sign-in reply must not show its player.
 void DruskGoogleCallback::OnSnapshotResult(const std::string& text) {
-    debug_log("OnSnapshotResult {}", text);
     try {
         const auto result = QJson::FromJson<DruskSnapshotResult>(text);
         if (!result) throw JsonError("the saved-game reply is empty");
+        debug_log("OnSnapshotResult type:{},code:{},data:{}", result->type, result->code,
+                  result->loggable_data());
         run_if_set(_snapshotResult, *result);
     } catch (const std::exception& failure) {
         write_to_console(failure);

@@ -88,7 +88,7 @@ void DruskGoogleSdk::settle_google_login(const std::optional<DruskLoginResult>& 
         Log("google login {}", result ? "fail1" : "fail");
         return run_if_set(_loginGoogleFail);
     }
-    Log("google login success uid={}, name={}", result->uid, result->name.value_or(""));
+    Log("google login success");
     run_if_set(_loginGoogleSuccess, result->uid, result->name.value_or(result->uid));
 }
 

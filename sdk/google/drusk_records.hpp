@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/json/json_fields.hpp"
@@ -54,6 +55,12 @@ struct DruskSnapshotResult {
     std::string code;
     std::string data;
     ORVEL_JSON_FIELDS(type, code, data);
+
+    /// What a log line may show of `data`: a sign-in reply holds the player's id and name, and
+    /// may hold a token, so only its arrival is shown.
+    std::string_view loggable_data() const {
+        return type == TYPE_LOGIN ? "(sign-in reply, not shown)" : std::string_view(data);
+    }
 };
 
 struct ArchiveDataItem {

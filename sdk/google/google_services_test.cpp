@@ -96,6 +96,27 @@ TEST_F(GoogleServices, AFailedSignInIsRememberedWithItsReason) {
     EXPECT_THAT(heard(), ElementsAre(R"(fail:the key "player_name" is missing)", "fail:declined"));
 }
 
+TEST_F(GoogleServices, ASignInReplyIsLoggedWithoutItsPlayerOrToken) {
+    *OrvelSdk::LOG_MODE = true;
+    testing::internal::CaptureStdout();
+    const char* player = R"({"player_id":"p-4711","player_name":"Annabel","token":"s3cret"})";
+    sdk().StartSnapshot(note("early"), note("fail"));
+    snapshot_reply("login", "2001", player);
+    sdk().StartSnapshot(note("late"), note("fail"));
+    snapshot_reply("login", "2001", R"({"player_id":"p-4711","token":"s3cret"})");
+    deliver("OnSnapshotResult", R"({"type":"login","code":"2001","data":"{\"player_id\":\"p-4711\"})");
+    sdk().LoginGoogle(note("google"), note("no google"));
+    deliver("OnLoginSuc", R"({"userId":"p-4711","username":"Annabel","token":"s3cret"})");
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(heard().size(), 4u);
+
+    std::string logged = console;
+    for (const std::string& line : log.lines()) logged += line + "\n";
+    for (const char* secret : {"p-4711", "Annabel", "s3cret"}) EXPECT_THAT(logged, Not(HasSubstr(secret)));
+    EXPECT_THAT(logged, HasSubstr("OnSnapshotResult type:login,code:2001,data:"));
+    EXPECT_THAT(logged, HasSubstr("OnLoginSuc"));
+}
+
 TEST_F(GoogleServices, SavesAndLoadsAGame) {
     sdk().LoadSnapshot(note("loaded"), note("not loaded"));
     sdk().SaveSnapshot("state", note("saved"), note("not saved"));

@@ -31,7 +31,7 @@ void DruskGoogleSdk::StartSnapshot(Callback<SnapshotPlayerInfo> success, TextCal
     if (!_isCbLoginSnapshot || std::exchange(_startSnapshot, true)) return;
 
     if (_snapshotPlayerInfo) {
-        Log("快照存档已经登录成功，{}", QJson::ToJson(*_snapshotPlayerInfo));
+        Log("快照存档已经登录成功");
         or_fail(fail, [&] { run_if_set(success, *_snapshotPlayerInfo); });
     } else {
         Log("快照存档已经登录失败，{}", _startSnapshotFailMsg);
@@ -56,7 +56,7 @@ void DruskGoogleSdk::SaveSnapshot(const std::string& data, Action success, TextC
 
 void DruskGoogleSdk::OnSnapshotResult(const DruskSnapshotResult& result) {
     const auto& [type, code, data] = result;
-    Log("OnSnapshotResult type:{},code:{},data:{}", type, code, data);
+    Log("OnSnapshotResult type:{},code:{},data:{}", type, code, result.loggable_data());
     if (type == Reply::TYPE_LOGIN) {
         on_snapshot_sign_in(result);
     } else if (type == Reply::TYPE_LOAD) {

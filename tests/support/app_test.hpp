@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "device/temporary_folder.hpp"
 #include "shell/ad_hub.hpp"
 #include "shell/menu_hub.hpp"
 #include "tests/support/log_watch.hpp"

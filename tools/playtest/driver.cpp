@@ -23,7 +23,8 @@ Bounds own_bounds(const Object& object) {
 }  // namespace
 
 Driver::Driver(const DriverDef& def)
-    : runtime_({locate_assets(), def.data.empty() ? scratch_.path() : def.data, def.size, def.seed}) {
+    : scratch_(def.data.empty() ? std::make_optional<ScratchFolder>() : std::nullopt),
+      runtime_({locate_assets(), scratch_ ? scratch_->path() : def.data, def.size, def.seed}) {
     if (def.prepare) def.prepare(phone_);
     app::boot(runtime_, def.channel);
     app::skip_to_menu(runtime_);

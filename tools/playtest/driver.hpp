@@ -3,8 +3,8 @@
 #include "app/app.hpp"
 #include "device/motion.hpp"
 #include "device/phone.hpp"
-#include "device/temporary_folder.hpp"
 #include "engine/engine.hpp"
+#include "tools/playtest/scratch_folder.hpp"
 
 namespace playtest {
 
@@ -74,7 +74,8 @@ public:
     Bitmap screenshot();
 
 private:
-    desktop::TemporaryFolder scratch_;
+    /// Only for a run that was given no data folder.
+    std::optional<ScratchFolder> scratch_;
     desktop::Phone phone_;
     Runtime runtime_;
     std::unique_ptr<Recorder> recorder_;

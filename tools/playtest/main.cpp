@@ -5,11 +5,23 @@
 
 namespace {
 
+std::string read_all(std::istream& stream, const std::string& name) {
+    try {
+        return {std::istreambuf_iterator<char>(stream), {}};
+    } catch (const std::exception&) {
+        throw std::invalid_argument("cannot read " + name);
+    }
+}
+
+/// A file, a pipe or standard input; a folder is named as such rather than failing mid-read.
 std::string read_script(const std::string& file) {
-    if (file.empty()) return {std::istreambuf_iterator<char>(std::cin), {}};
+    if (file.empty()) return read_all(std::cin, "standard input");
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+        throw std::invalid_argument(file + " is a folder, not a script");
     std::ifstream stream(file);
     if (!stream) throw std::invalid_argument("cannot read " + file);
-    return {std::istreambuf_iterator<char>(stream), {}};
+    return read_all(stream, file);
 }
 
 int play(const playtest::DriverDef& def, const std::string& script) {
