@@ -20,6 +20,13 @@ TEST_F(EmojiBox, EachCalledBallCountsOnce) {
     EXPECT_EQ(box.get<SmiliesBox>()._value, called);
 }
 
+TEST_F(EmojiBox, BallsThatArriveInOneFramePlopOnce) {
+    SmiliesBox& box = manager().GeneratedButtons.front()->get<SmiliesBox>();
+    const int sounds = audio().sounds_played();
+    for (int ball = 0; ball < 3; ++ball) box.collected.raise();
+    EXPECT_EQ(audio().sounds_played(), sounds + 1);
+}
+
 TEST_F(EmojiBox, BoxesThatFillTogetherAreAllReplacedInSlotsOfTheirOwn) {
     for (const Ref<Object>& box : manager().GeneratedButtons) box->get<SmiliesBox>()._value = 650;
     app->wait(0.1f);
