@@ -36,13 +36,12 @@ void GoogleAdMobController::on_start() {
     adplaceholder->set_active(is_online);
     adplaceholder1->set_active(is_online);
 
-    guarded("SDK start-up", [] {
-        OrvelSdk& sdk = OrvelSdk::Instance();
-        sdk.InitSdk([] {}, [] {});
-        sdk.Login(logs("登录成功"), logs("登录失败"));
-        sdk.IsSupportPrivacyBtn();
-        sdk.ShowPrivacy();
-    });
+    // Each step stands alone: a Java side that throws in one must not cost the player the others,
+    // least of all the privacy prompt.
+    guarded("SDK initialisation", [] { OrvelSdk::Instance().InitSdk([] {}, [] {}); });
+    guarded("SDK login", [] { OrvelSdk::Instance().Login(logs("登录成功"), logs("登录失败")); });
+    guarded("SDK privacy region", [] { OrvelSdk::Instance().IsSupportPrivacyBtn(); });
+    guarded("SDK privacy prompt", [] { OrvelSdk::Instance().ShowPrivacy(); });
     subscribe_to_ads();
 }
 

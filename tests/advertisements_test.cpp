@@ -120,6 +120,20 @@ TEST_F(GoogleChannel, AMisbehavingJavaSideNeverLocksTheMenu) {
     }
 }
 
+TEST_F(GoogleChannel, AStartUpStepThatThrowsCostsNoneOfTheOthers) {
+    for (const char* broken : {"login", "isEURegion", "showPrivacyOptions"}) {
+        restart_with({.throwing_methods = {broken}});
+        EXPECT_EQ(java().count("login"), 1) << broken;
+        EXPECT_EQ(java().count("isEURegion"), 1) << broken;
+        EXPECT_EQ(java().count("showPrivacyOptions"), 1) << broken;
+        EXPECT_THAT(log.take_errors(), testing::Contains(testing::HasSubstr(broken))) << broken;
+        // The hub still hears of the ads that it asks for.
+        play("repeat 3\ntap Game4\ntap BackButton\nwait 3.5\nend");
+        EXPECT_EQ(interstitials(), 1) << broken;
+        EXPECT_FALSE(ads().isShowingInt) << broken;
+    }
+}
+
 using SmallBehaviours = support::AppTest;
 
 TEST_F(SmallBehaviours, DoTheirOneThing) {

@@ -2,22 +2,45 @@
 
 #include "engine/scene/live_list.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine {
 namespace {
 
 constexpr float drag_threshold = 24;  // screen pixels
 
-Object* frontmost_at(Object& object, Vec2 point) {
+/// What a search of the UI stops at.
+enum class Hits { TouchBlockers, Elements };
+
+bool is_hit(const Object& object, Hits hits) {
+    const auto shows = [](const auto* drawn) { return drawn && drawn->is_enabled(); };
+    return object.get<UiRect>().blocks_touches ||
+           (hits == Hits::Elements && (shows(object.try_get<Image>()) || shows(object.try_get<Text>())));
+}
+
+bool is_passed_over(const Object& object, Hits hits) {
+    const UiRect* rect = object.try_get<UiRect>();
+    return hits == Hits::Elements && rect && rect->lets_touches_through;
+}
+
+Object* frontmost_at(Object& object, Vec2 point, Hits hits) {
     const UiRect* rect = object.try_get<UiRect>();
     const bool is_inside = rect && rect->contains(point);
     if (!is_inside && object.try_get<ClipChildren>()) return nullptr;
     for (int i = object.child_count() - 1; i >= 0; --i) {
         Object& child = object.child(i);
-        if (!child.is_active() || child.try_get<Canvas>()) continue;
-        if (Object* hit = frontmost_at(child, point)) return hit;
+        if (!child.is_active() || child.try_get<Canvas>() || is_passed_over(child, hits)) continue;
+        if (Object* hit = frontmost_at(child, point, hits)) return hit;
     }
-    return is_inside && rect->blocks_touches ? &object : nullptr;
+    return is_inside && is_hit(object, hits) ? &object : nullptr;
+}
+
+std::vector<Canvas*> canvases_front_first() {
+    std::vector<Canvas*> canvases = LiveList<Canvas>::all();
+    std::ranges::sort(canvases, std::greater{}, [](const Canvas* canvas) {
+        return std::tuple{canvas->overlaid, canvas->order, canvas->serial()};
+    });
+    return canvases;
 }
 
 Control* nearest_control(Object* object, bool must_take_drags) {
@@ -40,14 +63,24 @@ void tell(const Ref<Control>& control, void (Control::*callback)(const PointerEv
 }  // namespace
 
 Object* Ui::object_at(Vec2 screen_point) const {
-    std::vector<Canvas*> canvases = LiveList<Canvas>::all();
-    std::ranges::sort(canvases, std::greater{}, [](const Canvas* canvas) {
-        return std::tuple{canvas->overlaid, canvas->order, canvas->serial()};
-    });
-    for (const Canvas* canvas : canvases) {
-        if (Object* hit = frontmost_at(canvas->object(), screen_point)) return hit;
+    for (const Canvas* canvas : canvases_front_first()) {
+        if (Object* hit = frontmost_at(canvas->object(), screen_point, Hits::TouchBlockers)) return hit;
     }
     return nullptr;
+}
+
+// A canvas that is not overlaid is scenery among the sprites, such as a backdrop: only what blocks
+// touches on it belongs to the interface.
+Object* Ui::element_at(Vec2 screen_point) const {
+    for (const Canvas* canvas : canvases_front_first()) {
+        const Hits hits = canvas->overlaid ? Hits::Elements : Hits::TouchBlockers;
+        if (Object* hit = frontmost_at(canvas->object(), screen_point, hits)) return hit;
+    }
+    return nullptr;
+}
+
+bool Ui::is_pointer_over_element() const {
+    return !input().touches().empty() && element_at(input().pointer());
 }
 
 bool Ui::is_pointer_over_ui() const {

@@ -16,6 +16,12 @@ public:
     bool is_pointer_over_ui() const;
     bool is_finger_over_ui(int finger) const;
 
+    /// The frontmost element of the interface at a screen point: whatever blocks touches, and any
+    /// picture or text on an overlaid canvas, such as a counter, that takes no touches of its own.
+    Object* element_at(Vec2 screen_point) const;
+    /// Whether the pointer is over any element of the interface, and not only over a control.
+    bool is_pointer_over_element() const;
+
     /// The control that was pressed last; empty once a press lands elsewhere.
     Control* selected() const { return selected_ && selected_->is_live() ? selected_.get() : nullptr; }
     void select(Control* control);

@@ -45,6 +45,9 @@ public:
 
     /// Touches on it count as over the UI, and reach nothing beneath. Controls set this.
     bool blocks_touches = false;
+    /// It and all below it are no elements of the interface for `Ui::element_at`, though they show: a
+    /// passing hint that invites the very touch it lies under.
+    bool lets_touches_through = false;
 
     Vec2 size() const { return size_; }
     Vec2 pivot() const { return layout_.pivot; }

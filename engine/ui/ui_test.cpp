@@ -46,6 +46,35 @@ TEST_F(UiTest, AButtonClicksOnlyWhenTheFingerLiftsOnItUncovered) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, AnyPictureOrTextOfTheInterfaceIsAnElementButSceneryAndHintsAreNot) {
+    const Vec2 pill{100, 100}, label{300, 100}, button{500, 100}, backdrop{700, 100}, hint{900, 100};
+    const auto square_at = [&](Object& parent, std::string name, Vec2 at) -> Object& {
+        return add_rect(parent, std::move(name),
+                        {.anchor = anchor::bottom_left, .at = at, .size = {100, 100}});
+    };
+    square_at(canvas, "Pill", pill).add<Image>();
+    square_at(canvas, "Label", label).add<Text>("7");
+    square_at(canvas, "Button", button).add<Button>([] {});
+    square_at(add_canvas(world().root(), "Scenery", {.overlaid = false}), "Hills", backdrop).add<Image>();
+    Object& passing = add_rect(canvas, "Hint", Layout::fill());
+    passing.get<UiRect>().lets_touches_through = true;
+    square_at(passing, "Hand", hint).add<Image>();
+
+    EXPECT_EQ(ui().element_at(pill)->name, "Pill");
+    EXPECT_EQ(ui().element_at(label)->name, "Label");
+    EXPECT_EQ(ui().element_at(button)->name, "Button");
+    EXPECT_EQ(ui().object_at(button)->name, "Button");
+    for (const Vec2 free : {backdrop, hint, middle}) EXPECT_EQ(ui().element_at(free), nullptr);
+    EXPECT_EQ(ui().object_at(pill), nullptr) << "a picture still takes no touches from what lies beneath";
+
+    canvas.find("Pill")->get<Image>().set_enabled(false);
+    EXPECT_EQ(ui().element_at(pill), nullptr);
+    input().feed_touch(0, TouchPhase::Began, label);
+    run_frames(1);
+    EXPECT_TRUE(ui().is_pointer_over_element());
+    EXPECT_FALSE(ui().is_pointer_over_ui());
+}
+
 TEST_F(UiTest, ADragScrollsInPlaceOfClickingAndComesToRestWithinTheEnds) {
     Object& view = add_rect(canvas, "view", {.size = {600, 200}});
     Object& content =

@@ -88,6 +88,7 @@ Text& add_counter(Object& hud, std::string name, const Sprite& picture, Layout l
 
 Object& add_hint(Object& hud, const HintDef& def) {
     Object& hint = add_rect(hud, "Hint", Layout::fill());
+    hint.get<UiRect>().lets_touches_through = true;  // it shows where to touch
     if (def.shows_hand) add_hand(hint, def);
     if (!def.caption.empty()) {
         const TextStyle style{.size = 44, .colour = palette::white};

@@ -44,7 +44,7 @@ public:
     bool AllGrounded() const;
     void GroupFallenCheck();
     void LoadNextLevel();
-    static bool IsPointerOverUIObject() { return ui().is_pointer_over_ui(); }
+    static bool IsPointerOverUIObject() { return ui().is_pointer_over_element(); }
 
     void openpanel() { texturepanel->set_active(!texturepanel->is_active()); }
     void selecttexture(int a);

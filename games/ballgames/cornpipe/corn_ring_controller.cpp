@@ -10,7 +10,7 @@ constexpr int settled_size = 3;
 }  // namespace
 
 bool CornRingController::IsPointerOverUIObject() {
-    return ui().is_pointer_over_ui();
+    return ui().is_pointer_over_element();
 }
 
 void CornRingController::on_create() {

@@ -65,6 +65,26 @@ TEST_F(CornPipe, KernelsPassedWithTheFingerUpStayOnTheCob) {
     EXPECT_FALSE(app->is_shown("TryAgain"));
 }
 
+TEST_F(CornPipe, APressThatBeginsOnTheInterfaceCutsNothingAndALiftAnywhereStops) {
+    app->touch(0, TouchPhase::Began, app->centre_of(app->get("WinsPill")));
+    app->run_frame();
+    EXPECT_FALSE(ring().isCutting);
+    app->touch(0, TouchPhase::Moved, app->at(0.5f, 0.6f));
+    app->run_frame();
+    EXPECT_FALSE(ring().isCutting);
+    app->lift(0);
+    app->run_frame();
+
+    app->touch(0, TouchPhase::Began, app->at(0.5f, 0.7f));  // on the hint, which invites it
+    app->run_frame();
+    EXPECT_TRUE(ring().isCutting);
+    app->touch(0, TouchPhase::Moved, app->centre_of(app->get("WinsPill")));
+    app->run_frame();
+    app->lift(0);
+    app->run_frame();
+    EXPECT_FALSE(ring().isCutting);
+}
+
 TEST_F(CornPipe, CuttingEverythingButTheCollarsWinsTheRound) {
     play_round_carefully();
     EXPECT_TRUE(app->is_shown("WellDone"));

@@ -35,7 +35,7 @@ void GameManager::on_frame() {
 void GameManager::take_tap() {
     if (input().touches().empty()) return;
     const Touch& touch = input().touches().front();
-    if (touch.phase != TouchPhase::Began || ui().is_finger_over_ui(touch.finger)) return;
+    if (touch.phase != TouchPhase::Began || ui().element_at(touch.position)) return;
     const auto hit = physics().raycast(mainCamera->ray_through(touch.position));
     if (auto* die = hit ? hit->object->try_get<DiceControl>() : nullptr) die->ToggleFreeze();
 }

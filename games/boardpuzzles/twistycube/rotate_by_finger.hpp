@@ -44,7 +44,7 @@ public:
     Event<> dragStarted;
 
     void SetStartSpeed(Vec3 axis, float speed, float startDrag);
-    bool IsPointerOverUIObject() const { return ui().is_pointer_over_ui(); }
+    bool IsPointerOverUIObject() const { return ui().is_pointer_over_element(); }
     /// The pointer, as far from the camera as the object is.
     Vec3 GetMousePosition() const;
 

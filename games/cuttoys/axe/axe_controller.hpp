@@ -30,7 +30,7 @@ public:
     Event<Vec3> split, missed;
 
     void PlaceLogOnRandomPos();
-    bool IsPointerOverUIObject() const { return ui().object_at(input().pointer()) != nullptr; }
+    bool IsPointerOverUIObject() const { return ui().is_pointer_over_element(); }
     void PlayAxeAnimation();
     void Axestopped() { Isanimating = Iscutsound = false; }
     void PlayMissSound();

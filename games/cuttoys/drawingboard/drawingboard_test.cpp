@@ -117,6 +117,14 @@ protected:
     using Driver = playtest::Driver;
 };
 
+TEST_F(DrawingBoard, EveryClearAfterTheBoardHasOpenedIsHeard) {
+    app->wait(0.3f);
+    const int sounds = audio().sounds_played();
+    board().ClearCanvas();
+    board().ClearCanvas();
+    EXPECT_EQ(audio().sounds_played(), sounds + 2);
+}
+
 TEST_F(DrawingBoard, ASavedDrawingIsAPngThatSurvivesARestart) {
     board().SaveToFile();
     EXPECT_THAT(drawing_files(), testing::IsEmpty()) << "nothing drawn yet";

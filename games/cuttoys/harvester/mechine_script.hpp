@@ -26,7 +26,7 @@ public:
     /// Just before a cleared field is replaced.
     Event<> field_cleared;
 
-    bool IsPointerOverUIObject() const { return ui().object_at(input().pointer()) != nullptr; }
+    bool IsPointerOverUIObject() const { return ui().is_pointer_over_element(); }
     Routine ObjectHarvested(Ref<Object> obj);
     Object& field() const { return *field_; }
 

@@ -40,7 +40,7 @@ public:
     void HandleTouchMoved(managerBS::Finger f);
     void HandleTouchEnded(managerBS::Finger f);
     void HandleTouchCanceled(managerBS::Finger /*f*/) {}
-    static bool IsPointerOverUIObject() { return ui().is_pointer_over_ui(); }
+    static bool IsPointerOverUIObject() { return ui().is_pointer_over_element(); }
     void StartFire();
     Flight IsFinalParkingIndex(float speed, float epsilon, float x, float y, float dx, float dy,
                                bool playSound);

@@ -28,9 +28,13 @@ TEST_F(Dishes, ADishCountsOnceAndGoesWithItsPiecesASecondLater) {
     EXPECT_EQ(dishes_about(), 0);
 }
 
-TEST_F(Dishes, ATapOnAButtonOrOnNothingThrowsNothing) {
+TEST_F(Dishes, ATapOnTheHintThrowsButOneOnTheInterfaceOrOnNothingThrowsNothing) {
+    app->tap("Hand");
+    EXPECT_EQ(dishes_about(), 1);
+    app->wait(3);
     kit::add_text_button(app->get("Hud"), "InTheWay", {}, "Button", [] {});
     app->tap("InTheWay");
+    app->tap("CounterPill");
     app->get("Pane").set_active(false);
     app->get("Room").set_active(false);
     play("tap 0.5 0.8");

@@ -19,7 +19,7 @@ void utensilsController::on_start() {
 void utensilsController::on_frame() {
     if (input().touches().empty()) return;
     const Touch& touch = input().touches().front();
-    if (touch.phase != TouchPhase::Began || ui().is_pointer_over_ui()) return;
+    if (touch.phase != TouchPhase::Began || ui().is_pointer_over_element()) return;
     const std::optional<RayHit> hit = physics().pick(touch.position);
     if (!hit) return;
 

@@ -108,7 +108,7 @@ void SmiliesBox::on_press() {
     manager.IsPlayScreen = false;
     pressed.raise();
     manager.abc = (manager.abc + 1) % taps_per_gate;
-    if (manager.abc == 0) myintfunc();
+    if (manager.abc == 0) manager.myintfunc();
 }
 
 void Smilies::on_frame() {

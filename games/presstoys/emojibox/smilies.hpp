@@ -13,8 +13,9 @@ inline int index_of_kind(std::string_view kind) {
     return static_cast<int>(std::ranges::find(kinds, kind) - kinds.begin());
 }
 
-/// Keeps some boxes on show and the field full of balls.
-class SmiliesManager : public Behaviour {
+/// Keeps some boxes on show and the field full of balls. The interstitial gate is the game's, so that
+/// a box that fills and goes while the gate's second runs takes no request with it.
+class SmiliesManager : public GatedGame {
 public:
     static inline Ref<SmiliesManager> instance;
 
@@ -48,7 +49,7 @@ private:
     void send_in_balls();
 };
 
-class SmiliesBox : public GatedGame {
+class SmiliesBox : public Behaviour {
 public:
     Ref<Text> valueText;
     /// Balls collected, and wanted.

@@ -21,7 +21,7 @@ void set_burning(Particles& sparks, bool burning) {
 }  // namespace
 
 void TouchFireworks::on_frame() {
-    const bool is_over_ui = ui().is_pointer_over_ui();
+    const bool is_over_ui = ui().is_pointer_over_element();
     for (std::size_t i = 0; i < input().touches().size(); ++i) {
         const Touch& touch = input().touches()[i];
         if (touch.is_over()) {
