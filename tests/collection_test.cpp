@@ -55,6 +55,32 @@ TEST_F(Collection, OpeningEveryGameTwiceLeavesNothingBehind) {
     EXPECT_LT(play_all(), after_first_round + kept_log_and_tables);
 }
 
+TEST_F(Collection, ACountersPictureShowsTheItemInUseFromItsRow) {
+    struct Case {
+        int game;
+        const char* opens_row;
+        const char* row;
+        const char* counter;
+    };
+    for (const Case& each :
+         {Case{5, "tap Designs\nwait 0.3", "Design", "LevelNumber"}, Case{18, "", "Soap", "Counter"},
+          Case{19, "", "Kind", "Counter"}, Case{34, "", "Cookie", "Counter"}}) {
+        app->open(each.game);
+        play(fmt::format("wait 1\n{}", each.opens_row));
+        const auto shown = [&] {
+            return app->get(fmt::format("{}Pill/Picture", each.counter)).get<Image>().sprite;
+        };
+        const auto item = [&](int k) {
+            return app->get(fmt::format("{}{}/Card/Picture", each.row, k)).get<Image>().sprite;
+        };
+        EXPECT_EQ(shown(), item(0)) << each.game;
+        for (const int k : {1, 0}) {
+            play(fmt::format("tap {}{}\nwait 0.3", each.row, k));
+            EXPECT_EQ(shown(), item(k)) << each.game << " item " << k;
+        }
+    }
+}
+
 struct EachGame : Collection, testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Collection, EachGame, testing::ValuesIn(game_numbers()),

@@ -74,6 +74,12 @@ Text& add_counter(Object& hud, std::string name, const Sprite& picture, Layout l
     return label;
 }
 
+Image& counter_picture(const Text& counter) {
+    Object* picture = counter.object().parent()->find("Picture");
+    if (!picture) throw std::logic_error(counter.object().name + " has no picture");
+    return picture->get<Image>();
+}
+
 Object& add_hint(Object& hud, const HintDef& def) {
     Object& hint = add_rect(hud, "Hint", Layout::fill());
     if (def.shows_hand) add_hand(hint, def);

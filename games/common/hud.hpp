@@ -16,6 +16,9 @@ inline const Layout top_centre{.anchor = anchor::top, .at = {0, -kit::hub_bar_he
 Text& add_counter(Object& hud, std::string name, const Sprite& picture = {}, Layout layout = top_centre,
                   std::string text = "0");
 
+/// The picture of a counter made by `add_counter` with one.
+Image& counter_picture(const Text& counter);
+
 struct HintDef {
     std::string caption;
     /// Where the hand taps, in fractions of the screen from its bottom left.
