@@ -100,6 +100,25 @@ TEST_F(TubeSort, SolutionsTappedInWinAndProgressSurvivesARestart) {
     play("open 20\n wait 0.5\n expect text Level \"LEVEL 345\"\n expect setting stars 440");
 }
 
+TEST_F(TubeSort, APouredGlassIsUprightByTheTimeItIsBackAtItsPlace) {
+    open(first_level);
+    const Object& glass = *tube(0).object().find("Glass");
+    start_pour(0, 1);
+    ASSERT_TRUE(app->wait_until([&] { return !tube(0).boolisrotating; }, 5));
+    // A glass is 13 units tall: one unit from its place it reads as home.
+    constexpr float near_home = 1, upright = 2;
+    bool came_home = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        app->run_frame();
+        const float away = glm::distance(glass.position(), tube(0).position);
+        const float tilt = glm::degrees(std::acos(std::clamp(glass.up().y, -1.0f, 1.0f)));
+        if (away > near_home) continue;
+        came_home = true;
+        EXPECT_LT(tilt, upright) << "frame " << frame << ", " << away << " from its place";
+    }
+    EXPECT_TRUE(came_home);
+}
+
 TEST_F(TubeSort, ALevelThatBeginsWithAnEmptyTubeIsNotWonAtOnce) {
     open(1);
     // The empty tube starts first.
