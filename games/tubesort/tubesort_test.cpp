@@ -119,6 +119,25 @@ TEST_F(TubeSort, APouredGlassIsUprightByTheTimeItIsBackAtItsPlace) {
     EXPECT_TRUE(came_home);
 }
 
+TEST_F(TubeSort, TheStarsToastCoversNoControlOfTheLevelCompleteCardAtAnyShape) {
+    for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 864}, IVec2{540, 960}, IVec2{540, 1260}}) {
+        SCOPED_TRACE(size.y);
+        restart({.size = size});
+        open(first_level);
+        solve();
+        play("wait 0.6\n tap Stop\n wait 0.4\n tap Claim\n wait 0.8");
+        const Rect toast = playtest::Driver::screen_area_of(app->get("SystemToast/Pill"));
+        const Rect next = playtest::Driver::screen_area_of(app->get("LevelComplete/Card/NextLevel"));
+        const Rect card = playtest::Driver::screen_area_of(app->get("LevelComplete/Card"));
+        EXPECT_FALSE(toast.overlaps(next));
+        EXPECT_GE(card.min.y, 0);
+        // Where the card fits above the toast it stands there whole.
+        if (size.y >= 960) {
+            EXPECT_FALSE(toast.overlaps(card));
+        }
+    }
+}
+
 TEST_F(TubeSort, ALevelThatBeginsWithAnEmptyTubeIsNotWonAtOnce) {
     open(1);
     // The empty tube starts first.
