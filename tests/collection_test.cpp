@@ -81,6 +81,43 @@ TEST_F(Collection, ACountersPictureShowsTheItemInUseFromItsRow) {
     }
 }
 
+TEST_F(Collection, WinConfettiNeverCoversTheWordsOfItsCard) {
+    struct Case {
+        int game;
+        const char* card;
+        const char* words;
+    };
+    for (const Case& each : {Case{42, "WinImage", "WinImage/Words"}, Case{50, "WinImage", "WinImage/Words"},
+                             Case{33, "ResultPanel", "Card/Title"}, Case{43, "ResultPanel", "Card/Title"},
+                             Case{44, "YouWin", "YouWin/Words"}, Case{3, "YouWin", "YouWin/Words"}}) {
+        SCOPED_TRACE(each.game);
+        app->open(each.game);
+        app->wait(0.5f);
+        Object& card = *hub().GameOnPlay->find(each.card);
+        for (Object* shown = &card; shown; shown = shown->parent()) shown->set_active(true);
+        app->wait(0.6f);  // the card has popped in, and the confetti flies
+
+        const Bounds words = app->get(each.words).get<Text>().bounds();
+        const float scale = screen().pixels_per_unit();
+        const auto words_seen = [&] {
+            const Bitmap shot = app->screenshot();
+            std::vector<Pixel> seen;
+            for (int y = static_cast<int>(words.min.y * scale); y < static_cast<int>(words.max.y * scale);
+                 ++y) {
+                for (int x = static_cast<int>(words.min.x * scale); x < static_cast<int>(words.max.x * scale);
+                     ++x)
+                    seen.push_back(shot.at(x, y));
+            }
+            return seen;
+        };
+        const std::vector<Pixel> with_confetti = words_seen();
+        card.find("Confetti")->set_active(false);
+        app->run_frame();
+        EXPECT_EQ(with_confetti, words_seen());
+        hub().BackFunction();
+    }
+}
+
 struct EachGame : Collection, testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Collection, EachGame, testing::ValuesIn(game_numbers()),

@@ -122,6 +122,13 @@ Object& add_confetti(Object& hud) {
     return confetti;
 }
 
+Object& add_confetti_behind(Object& card) {
+    Object& confetti = add_confetti(card);
+    confetti.set_sibling_index(0);  // drawn first, under the card's shadow and face
+    confetti.set_active(true);
+    return confetti;
+}
+
 void celebrate(Object& confetti) {
     confetti.set_active(false);
     confetti.set_active(true);

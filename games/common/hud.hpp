@@ -38,6 +38,9 @@ Object& add_hint(Object& hud, const HintDef& def);
 /// Paper confetti over the whole screen with a little fanfare, each time that the returned object
 /// is shown. It starts hidden and is named "Confetti".
 Object& add_confetti(Object& hud);
+/// Confetti that bursts from behind a card each time that the card is shown, and so never covers
+/// what the card says.
+Object& add_confetti_behind(Object& card);
 /// Starts such confetti afresh, whether or not it is showing.
 void celebrate(Object& confetti);
 
