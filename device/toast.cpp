@@ -1,6 +1,7 @@
 #include "device/toast.hpp"
 
 #include "engine/animation/tween.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -28,7 +29,7 @@ void draw_toast(const std::string& text, bool is_long) {
     toast.keep_across_scenes();
     const Vec2 size = glm::min(measure_text(text, style) + 2.0f * padding, widest);
     Image& pill =
-        add_image(toast, "Pill", {.anchor = anchor::bottom, .at = {0, 340}, .size = size},
+        add_image(toast, "Pill", {.anchor = anchor::bottom, .at = {0, Screen::toast_line}, .size = size},
                   {.sprite = sprites::rounded(), .colour = palette::ink.with_alpha(0.92f), .border = 54});
     add_text(pill.object(), "ToastText", Layout::fill(padding.y), text, style);
 

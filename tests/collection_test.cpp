@@ -55,6 +55,69 @@ TEST_F(Collection, OpeningEveryGameTwiceLeavesNothingBehind) {
     EXPECT_LT(play_all(), after_first_round + kept_log_and_tables);
 }
 
+TEST_F(Collection, ACountersPictureShowsTheItemInUseFromItsRow) {
+    struct Case {
+        int game;
+        const char* opens_row;
+        const char* row;
+        const char* counter;
+    };
+    for (const Case& each :
+         {Case{5, "tap Designs\nwait 0.3", "Design", "LevelNumber"}, Case{18, "", "Soap", "Counter"},
+          Case{19, "", "Kind", "Counter"}, Case{34, "", "Cookie", "Counter"}}) {
+        app->open(each.game);
+        play(fmt::format("wait 1\n{}", each.opens_row));
+        const auto shown = [&] {
+            return app->get(fmt::format("{}Pill/Picture", each.counter)).get<Image>().sprite;
+        };
+        const auto item = [&](int k) {
+            return app->get(fmt::format("{}{}/Card/Picture", each.row, k)).get<Image>().sprite;
+        };
+        EXPECT_EQ(shown(), item(0)) << each.game;
+        for (const int k : {1, 0}) {
+            play(fmt::format("tap {}{}\nwait 0.3", each.row, k));
+            EXPECT_EQ(shown(), item(k)) << each.game << " item " << k;
+        }
+    }
+}
+
+TEST_F(Collection, WinConfettiNeverCoversTheWordsOfItsCard) {
+    struct Case {
+        int game;
+        const char* card;
+        const char* words;
+    };
+    for (const Case& each : {Case{42, "WinImage", "WinImage/Words"}, Case{50, "WinImage", "WinImage/Words"},
+                             Case{33, "ResultPanel", "Card/Title"}, Case{43, "ResultPanel", "Card/Title"},
+                             Case{44, "YouWin", "YouWin/Words"}, Case{3, "YouWin", "YouWin/Words"}}) {
+        SCOPED_TRACE(each.game);
+        app->open(each.game);
+        app->wait(0.5f);
+        Object& card = *hub().GameOnPlay->find(each.card);
+        for (Object* shown = &card; shown; shown = shown->parent()) shown->set_active(true);
+        app->wait(0.6f);  // the card has popped in, and the confetti flies
+
+        const Bounds words = app->get(each.words).get<Text>().bounds();
+        const float scale = screen().pixels_per_unit();
+        const auto words_seen = [&] {
+            const Bitmap shot = app->screenshot();
+            std::vector<Pixel> seen;
+            for (int y = static_cast<int>(words.min.y * scale); y < static_cast<int>(words.max.y * scale);
+                 ++y) {
+                for (int x = static_cast<int>(words.min.x * scale); x < static_cast<int>(words.max.x * scale);
+                     ++x)
+                    seen.push_back(shot.at(x, y));
+            }
+            return seen;
+        };
+        const std::vector<Pixel> with_confetti = words_seen();
+        card.find("Confetti")->set_active(false);
+        app->run_frame();
+        EXPECT_EQ(with_confetti, words_seen());
+        hub().BackFunction();
+    }
+}
+
 struct EachGame : Collection, testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Collection, EachGame, testing::ValuesIn(game_numbers()),

@@ -12,6 +12,9 @@ public:
     static constexpr float logical_width = 1080;
     static constexpr float min_height = 1440;
     static constexpr float max_height = 2520;
+    /// The system's toasts are one line, centred this high above the bottom edge. Nothing that is
+    /// `toast_clearance` or more above or below that line is ever covered by one.
+    static constexpr float toast_line = 340, toast_clearance = 70;
 
     explicit Screen(IVec2 display_pixels) { resize(display_pixels); }
 

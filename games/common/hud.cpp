@@ -86,6 +86,12 @@ Text& add_counter(Object& hud, std::string name, const Sprite& picture, Layout l
     return label;
 }
 
+Image& counter_picture(const Text& counter) {
+    Object* picture = counter.object().parent()->find("Picture");
+    if (!picture) throw std::logic_error(counter.object().name + " has no picture");
+    return picture->get<Image>();
+}
+
 Object& add_hint(Object& hud, const HintDef& def) {
     Object& hint = add_rect(hud, "Hint", Layout::fill());
     hint.get<UiRect>().lets_touches_through = true;  // it shows where to touch
@@ -126,6 +132,13 @@ Object& add_confetti(Object& hud) {
                              .sway = 90,
                              .fade_out = 0.2f});
     }
+    return confetti;
+}
+
+Object& add_confetti_behind(Object& card) {
+    Object& confetti = add_confetti(card);
+    confetti.set_sibling_index(0);  // drawn first, under the card's shadow and face
+    confetti.set_active(true);
     return confetti;
 }
 

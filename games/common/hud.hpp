@@ -16,6 +16,9 @@ inline const Layout top_centre{.anchor = anchor::top, .at = {0, -kit::hub_bar_he
 Text& add_counter(Object& hud, std::string name, const Sprite& picture = {}, Layout layout = top_centre,
                   std::string text = "0");
 
+/// The picture of a counter made by `add_counter` with one.
+Image& counter_picture(const Text& counter);
+
 struct HintDef {
     std::string caption;
     /// Where the hand taps, in fractions of the screen from its bottom left.
@@ -38,6 +41,9 @@ Object& add_hint(Object& hud, const HintDef& def);
 /// Paper confetti over the whole screen with a little fanfare, each time that the returned object
 /// is shown. It starts hidden and is named "Confetti".
 Object& add_confetti(Object& hud);
+/// Confetti that bursts from behind a card each time that the card is shown, and so never covers
+/// what the card says.
+Object& add_confetti_behind(Object& card);
 /// Starts such confetti afresh, whether or not it is showing.
 void celebrate(Object& confetti);
 

@@ -51,9 +51,7 @@ void ItemRow::add_button(Object& content, int item) {
     highlights_.emplace_back(ring);
     cards_.emplace_back(card.find("Face")->get<Image>());
     add_image(card, "Picture", Layout::fill(14),
-              {.sprite = def_.pictures[index],
-               .colour = def_.colours.empty() ? palette::white : def_.colours.at(index),
-               .fit = Fit::Inside});
+              {.sprite = def_.pictures[index], .colour = colour_of(item), .fit = Fit::Inside});
     if (!def_.on_lock || item < def_.locks.first_locked) return;
 
     Object& lock =
@@ -67,9 +65,18 @@ void ItemRow::add_button(Object& content, int item) {
     rewardedbuttons.emplace_back(lock);
 }
 
+Colour ItemRow::colour_of(int item) const {
+    return def_.colours.empty() ? palette::white : def_.colours.at(static_cast<std::size_t>(item));
+}
+
 void ItemRow::highlight(int item) {
     show_only(highlights_, item);
-    if (item >= 0 && item < std::ssize(cards_)) scroll_->reveal(card(item).object());
+    if (item < 0 || item >= std::ssize(cards_)) return;
+    scroll_->reveal(card(item).object());
+    if (def_.chosen_picture) {
+        def_.chosen_picture->sprite = def_.pictures[static_cast<std::size_t>(item)];
+        def_.chosen_picture->colour = colour_of(item);
+    }
 }
 
 void ItemRow::afterreward() {

@@ -34,6 +34,8 @@ struct ItemRowDef {
     std::function<void(int item)> on_lock;
     /// Of the row's lower edge above the bottom of the screen.
     float height_above_bottom = 0;
+    /// A picture elsewhere, such as a counter's, that shows the item in use.
+    Ref<Image> chosen_picture;
 };
 
 /// A scrolling row of item buttons along the bottom of the screen. The buttons make no lock test:
@@ -48,7 +50,7 @@ public:
 
     explicit ItemRow(ItemRowDef def) : def_(std::move(def)) {}
 
-    /// Marks one item as the one in use, and scrolls it into view.
+    /// Marks one item as the one in use, shows it in the chosen picture, and scrolls it into view.
     void highlight(int item);
     /// Shows each lock exactly while its item is not unlocked.
     void afterreward();
@@ -62,6 +64,7 @@ public:
 private:
     void on_attach() override;
     void add_button(Object& content, int item);
+    Colour colour_of(int item) const;
 
     ItemRowDef def_;
     Ref<ScrollView> scroll_;

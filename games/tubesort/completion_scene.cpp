@@ -8,7 +8,11 @@ namespace {
 using Panel = LevelCompletionPanel;
 
 constexpr float swing_degrees = 90, swing_seconds = 1.5f;
-const Vec2 button_size{620, 140};
+const Vec2 card_size{900, 1060}, button_size{620, 140};
+/// Of the next-level button's centre above the card's lower edge.
+constexpr float next_level_height = 130;
+/// How far the middle star of the crest reaches above the card.
+constexpr float crest_rise = 185;
 
 Text& label_of(const Object& button) {
     return button.find("Label")->get<Text>();
@@ -84,22 +88,33 @@ void add_payout(Object& card, Panel& panel, ColorSortGameManager& game) {
     add_image(payout, "Star", {.size = Vec2{360}}, {.sprite = star_picture()});
     Text& amount =
         add_text(payout, "Amount", {.at = {0, -270}}, "", {.size = 140, .colour = palette::orange});
-    panel.nextbutton =
-        on_click(kit::add_text_button(card, "NextLevel",
-                                      {.anchor = anchor::bottom, .at = {0, 130}, .size = button_size},
-                                      "Next level", {}),
-                 action(game, &ColorSortGameManager::hurry_completion));
+    panel.nextbutton = on_click(
+        kit::add_text_button(card, "NextLevel",
+                             {.anchor = anchor::bottom, .at = {0, next_level_height}, .size = button_size},
+                             "Next level", {}),
+        action(game, &ColorSortGameManager::hurry_completion));
     panel.paid.subscribe(amount, [&amount, shower = add_star_shower(card, {0, 110}, game)](int total) {
         amount.text = fmt::format("+{}", total);
         shower();
     });
 }
 
+/// The card's lower edge above the bottom of the screen. The stars are paid with a toast, which must
+/// cover none of the card's buttons: the card stands above the toast where the screen has room for it,
+/// and otherwise low enough that its next-level button lies below the toast.
+float card_bottom() {
+    const float above_toast = Screen::toast_line + Screen::toast_clearance;
+    const float room = screen().height() - kit::hub_bar_height - above_toast;
+    const float needed = card_size.y + crest_rise;
+    if (room >= needed) return above_toast + (room - needed) / 2;
+    return Screen::toast_line - Screen::toast_clearance - next_level_height - button_size.y / 2;
+}
+
 }  // namespace
 
 Object& add_completion_panel(Object& hud, ColorSortGameManager& game) {
-    const kit::Dialog dialog = kit::add_dialog(hud, "LevelComplete", {900, 1060}, "Well sorted!");
-    dialog.card.set_local_position({0, -70, 0});
+    const kit::Dialog dialog = kit::add_dialog(hud, "LevelComplete", card_size, "Well sorted!");
+    dialog.card.set_local_position({0, card_bottom() + card_size.y / 2 - screen().height() / 2, 0});
     Object& title = *dialog.card.find("Title");
     title.move_by({0, -25, 0});
     const Vec3 lean{0, 0, 2};

@@ -8,11 +8,13 @@ namespace {
 constexpr float appear_seconds = 0.35f, appear_drop = 3;
 // Per frame.
 constexpr float glide = 0.27f, reveal_pace = 0.07f, stream_pace = 0.25f, spill_pace = 0.2f;
+// A glass hangs from its mouth, so on its way home it stands up faster than it travels: it arrives upright.
+constexpr float straighten = 0.45f;
 constexpr float slosh_stiffness = 0.09f, slosh_kept = 0.9f, slosh_push = 0.6f;
 constexpr float max_slosh = 5, at_rest = 0.003f;
 
-float glided(float from, float to) {
-    return std::abs(to - from) < at_rest ? to : blend(from, to, glide);
+float glided(float from, float to, float rate = glide) {
+    return std::abs(to - from) < at_rest ? to : blend(from, to, rate);
 }
 
 Vec2 turned(Vec2 vector, float degrees) {
@@ -60,7 +62,7 @@ void TubeView::move_glass(const Moment& pose) {
 
     const Vec2 before = mouth_;
     mouth_ = age_ < 2 * frame_seconds ? goal : Vec2{glided(mouth_.x, goal.x), glided(mouth_.y, goal.y)};
-    angle_ = glided(angle_, pose.angle);
+    angle_ = glided(angle_, pose.angle, pose.is_pouring ? glide : straighten);
     glass->object()
         .set_position(Vec3(mouth_ - turned({0, Glass::mouth}, angle_), 0))
         .set_euler({0, 0, angle_});

@@ -100,6 +100,44 @@ TEST_F(TubeSort, SolutionsTappedInWinAndProgressSurvivesARestart) {
     play("open 20\n wait 0.5\n expect text Level \"LEVEL 345\"\n expect setting stars 440");
 }
 
+TEST_F(TubeSort, APouredGlassIsUprightByTheTimeItIsBackAtItsPlace) {
+    open(first_level);
+    const Object& glass = *tube(0).object().find("Glass");
+    start_pour(0, 1);
+    ASSERT_TRUE(app->wait_until([&] { return !tube(0).boolisrotating; }, 5));
+    // A glass is 13 units tall: one unit from its place it reads as home.
+    constexpr float near_home = 1, upright = 2;
+    bool came_home = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        app->run_frame();
+        const float away = glm::distance(glass.position(), tube(0).position);
+        const float tilt = glm::degrees(std::acos(std::clamp(glass.up().y, -1.0f, 1.0f)));
+        if (away > near_home) continue;
+        came_home = true;
+        EXPECT_LT(tilt, upright) << "frame " << frame << ", " << away << " from its place";
+    }
+    EXPECT_TRUE(came_home);
+}
+
+TEST_F(TubeSort, TheStarsToastCoversNoControlOfTheLevelCompleteCardAtAnyShape) {
+    for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 864}, IVec2{540, 960}, IVec2{540, 1260}}) {
+        SCOPED_TRACE(size.y);
+        restart({.size = size});
+        open(first_level);
+        solve();
+        play("wait 0.6\n tap Stop\n wait 0.4\n tap Claim\n wait 0.8");
+        const Rect toast = playtest::Driver::screen_area_of(app->get("SystemToast/Pill"));
+        const Rect next = playtest::Driver::screen_area_of(app->get("LevelComplete/Card/NextLevel"));
+        const Rect card = playtest::Driver::screen_area_of(app->get("LevelComplete/Card"));
+        EXPECT_FALSE(toast.overlaps(next));
+        EXPECT_GE(card.min.y, 0);
+        // Where the card fits above the toast it stands there whole.
+        if (size.y >= 960) {
+            EXPECT_FALSE(toast.overlaps(card));
+        }
+    }
+}
+
 TEST_F(TubeSort, ALevelThatBeginsWithAnEmptyTubeIsNotWonAtOnce) {
     open(1);
     // The empty tube starts first.

@@ -90,6 +90,7 @@ void add_sounds(Object& root, CanGameController& game) {
     game.droppingSound = drop_sound();
 }
 
+/// The row of can designs, and the level counter, whose can is of the design in use.
 void add_designs(Object& hud, CanGameController& game) {
     ItemRowDef row{.name = "Design",
                    .locks = CanGameController::locks,
@@ -100,6 +101,8 @@ void add_designs(Object& hud, CanGameController& game) {
         game.offsetvalue.push_back(0.25f);  // a label has its picture twice, a quarter in from each end
         row.pictures.push_back(can_picture(game.alltextures.back()));
     }
+    game.levelNo = add_counter(hud, "LevelNumber", row.pictures.front(), top_centre, "1");
+    row.chosen_picture = counter_picture(*game.levelNo);
     game.selectors = add_item_row(hud, std::move(row));
     game.texturepanel = game.selectors->object();
     game.texturepanel->set_active(false);
@@ -111,7 +114,6 @@ void add_designs(Object& hud, CanGameController& game) {
 void add_controls(Object& root, CanGameController& game) {
     Object& hud = add_hud(root);
     add_designs(hud, game);
-    game.levelNo = add_counter(hud, "LevelNumber", can_picture(game.alltextures.front()), top_centre, "1");
     add_hint(hud, {.caption = "Touch to aim, let go to throw",
                    .at = {0.54f, 0.44f},
                    .caption_height = screen().height() * 0.68f});

@@ -405,6 +405,22 @@ TEST_F(Penalty, TheRoundEndsWithItsFifthIconWhateverIsPressed) {
     EXPECT_EQ(game.misscounter, 0);
 }
 
+TEST_F(Penalty, TheShotCountStandsClearOfEveryMarkInsideTheTopCard) {
+    for (const Ref<Image>& mark : manager().allimages) mark->object().set_active(true);
+    manager().score->text = "5";
+    app->wait(0.5f);  // the marks pop in, and the count hops
+    const Bounds drawn = manager().score->bounds();
+    const Rect digit{Vec2(drawn.min), Vec2(drawn.max)};
+    ASSERT_GT(digit.size().x, 0);
+    const Rect card = playtest::Driver::screen_area_of(app->get("Marks/Face"));
+    EXPECT_TRUE(card.contains(digit.min) && card.contains(digit.max));
+    for (std::size_t i = 0; i < manager().allimages.size(); ++i) {
+        const Rect mark = playtest::Driver::screen_area_of(manager().allimages[i]->object());
+        EXPECT_FALSE(digit.overlaps(mark)) << "mark " << i;
+        EXPECT_TRUE(card.contains(mark.min) && card.contains(mark.max)) << "mark " << i;
+    }
+}
+
 TEST_F(Penalty, TheGoalTriggerIsArmedAgainOnlyWhenTheNextTurnIsSetUp) {
     Kickball& kick = kicker();
     kick.on_trigger_enter(app->get("GoalTrigger"));

@@ -191,20 +191,22 @@ public:
 };
 
 void add_round_marks(Object& hud, SoccerBall_Manager& manager) {
-    constexpr float spacing = 78;
+    // From the left: the ball, the round's marks, then the count, each with room of its own.
+    constexpr float ball_x = -227, first_mark_x = -135, spacing = 76, score_x = 246;
     Layout place = top_centre;
-    place.size = {560, 108};
+    place.size = {600, 108};
     Object& holder = kit::add_card(hud, "Marks", place, palette::white, place.size.y / 2);
-    add_image(holder, "Ball", {.at = {-222, 0}, .size = Vec2{74}}, {.sprite = mark(ball_mark)});
+    add_image(holder, "Ball", {.at = {ball_x, 0}, .size = Vec2{74}}, {.sprite = mark(ball_mark)});
     for (int i = 0; i < SoccerBall_Manager::shots_in_a_round; ++i) {
-        const Vec2 at{-120 + static_cast<float>(i) * spacing, 0};
+        const Vec2 at{first_mark_x + static_cast<float>(i) * spacing, 0};
         add_image(holder, "Slot", {.at = at, .size = Vec2{52}},
                   {.sprite = sprites::disc(), .colour = rgb(0xE6DDFB)});
         Image& image = add_image(holder, fmt::format("Mark{}", i), {.at = at, .size = Vec2{70}}, {});
         kit::pop_in_when_shown(image.object(), 0.2f);
         manager.allimages.emplace_back(image);
     }
-    manager.score = add_text(holder, "Score", {.at = {236, 0}}, "0", {.size = 56, .colour = palette::ink});
+    manager.score =
+        add_text(holder, "Score", {.at = {score_x, 0}}, "0", {.size = 56, .colour = palette::ink});
     manager.goaled = mark(goal_mark);
     manager.notgoaled = mark(miss_mark);
 }

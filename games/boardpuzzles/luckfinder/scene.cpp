@@ -168,7 +168,7 @@ void build(Object& root) {
                                                 action(manager, &luckFinderManager::tapagain));
     manager.resultPanel = result.panel;
     manager.resultshow = result.result;
-    add_confetti(result.panel).set_active(true);
+    add_confetti_behind(result.panel);
 }
 
 }  // namespace games::luckfinder

@@ -163,7 +163,7 @@ void add_win_image(Object& hud, const Looks& looks, MemoryCardManager& manager) 
     row.add<Grid>({.cell = Vec2{84}, .spacing = {4, 0}});
     for (const Sprite& picture : manager.myPictures) add_image(row, "Picture", {}, {.sprite = picture});
     kit::pop_in_when_shown(card, 0.4f);
-    add_confetti(card).set_active(true);
+    add_confetti_behind(card);
     manager.winimage = card;
 }
 

@@ -371,7 +371,7 @@ void add_win_dialog(Object& root, gameManager& manager) {
         kit::pop_in_when_shown(card, 0.4f);
         return card;
     };
-    add_confetti(add_message("YouWin", "You win!", palette::coral, player)).set_active(true);
+    add_confetti_behind(add_message("YouWin", "You win!", palette::coral, player));
     add_message("IWin", "I win!", palette::sky, computer)
         .add<AudioSource>({.sound = lose_sound(), .plays_on_enable = true});
     manager.win_Dialog = dialog;

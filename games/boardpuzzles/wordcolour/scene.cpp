@@ -173,7 +173,7 @@ void add_results(Object& hud, Manager& manager) {
                                    {.size = 54, .colour = palette::mint.deeper(0.6f)});
     manager.resultshow2 = add_text(result.card, "Incorrect", {.at = {0, -70}}, "",
                                    {.size = 54, .colour = palette::coral.deeper(0.2f)});
-    add_confetti(result.panel).set_active(true);
+    add_confetti_behind(result.panel);
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ void add_controls(Object& hud, GameManagercut& manager) {
                    .on_lock = with_item(manager, &GameManagercut::meshslicerewardedbutton)};
     for (const BlockKind& kind : block_kinds()) row.pictures.push_back(block_picture(kind));
     manager.PieceCountertext = add_counter(hud, "Counter", row.pictures.front());
+    row.chosen_picture = counter_picture(*manager.PieceCountertext);
     manager.kind_buttons = add_item_row(hud, std::move(row));
     Object& hint = add_hint(hud, {.caption = "Slide down slowly to slice",
                                   .at = {0.78f, 0.62f},

@@ -112,6 +112,7 @@ void add_controls(Object& root, TouchNeedle& game) {
                                         {.turn = {-10, 0, 0}, .gloss = 0.4f}));
     }
     game.Countertext = add_counter(hud, "Counter", row.pictures.front());
+    row.chosen_picture = counter_picture(*game.Countertext);
     game.selectors = add_item_row(hud, std::move(row));
     game.handobj = add_hint(hud, {.caption = "Carve round the shape, without touching it",
                                   .at = {0.5f, 0.69f},

@@ -163,6 +163,7 @@ void add_controls(Object& root, manager& game) {
         row.pictures.push_back(
             portrait([&kind] { return soap_mesh(kind, 0, 2, true); }, {.turn = {-40, 20, 0}, .gloss = 0.4f}));
     game.countertext = add_counter(hud, "Counter", row.pictures.front());
+    row.chosen_picture = counter_picture(*game.countertext);
     game.selectors = add_item_row(hud, std::move(row));
     Object& confetti = add_confetti(hud);
     game.soap_finished.subscribe(confetti, [&confetti] { celebrate(confetti); });

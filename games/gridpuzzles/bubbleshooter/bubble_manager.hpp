@@ -73,9 +73,10 @@ public:
     void on_start() override;
     void on_frame() override;
 
-private:
     /// Pixels from the bottom of the screen in which touches neither aim nor fire.
     static int bottom_band();
+
+private:
     bool reaches_launcher(managerBS::Finger f) const;
     BubbleController& make_preview();
 

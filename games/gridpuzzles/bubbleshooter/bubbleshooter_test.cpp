@@ -255,11 +255,32 @@ TEST_F(BubbleShooter, TheBottomBandNeitherAimsNorFires) {
     play("wait 0.3");
     EXPECT_EQ(field().grid().Count(), before);
     EXPECT_FLOAT_EQ(field().shooting_angle(), 90);
-    // Just above it, far to the right, the aim is held at its lowest and the shot goes.
+    // Just above it, which is below the launcher, the shot goes along the aim that it had.
     app->tap({1000, 230});
     play("wait 0.5");
     EXPECT_NE(field().grid().Count(), before);
-    EXPECT_FLOAT_EQ(field().shooting_angle(), 35);
+    EXPECT_FLOAT_EQ(field().shooting_angle(), 90);
+}
+
+TEST_F(BubbleShooter, AFingerOnTheLaunchersLevelFiresAtEveryShape) {
+    for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 960}, IVec2{540, 1260}}) {
+        SCOPED_TRACE(size.y);
+        restart({.size = size});
+        app->open(game_number);
+        app->wait(0.5f);
+        const Vec2 launcher = playtest::Driver::on_screen(BubbleManager::GetShooterPosition());
+        // Level with it, and as far below as the middle of a fingertip reaches.
+        for (const float below : {0.0f, 60.0f}) {
+            ASSERT_TRUE(app->wait_until([] { return !field().is_fired(); }, 5));
+            app->tap(launcher + Vec2{430, -below});  // clear of the restart button
+            EXPECT_TRUE(app->wait_until([] { return field().is_fired(); }, 0.3f)) << below << " below";
+        }
+        // Level with it, the aim is held at its lowest.
+        EXPECT_FLOAT_EQ(field().shooting_angle(), managerBS::shootingMinAngle);
+        // The board still stands clear of the counters at the top.
+        const Vec2 top = playtest::Driver::on_screen({0, game().board_view.max.y, 0});
+        EXPECT_LT(top.y, playtest::Driver::screen_area_of(app->get("LevelPill")).min.y);
+    }
 }
 
 TEST_F(BubbleShooter, AChainOfThreeBurstsAndWhatHungFromItFalls) {

@@ -1,9 +1,17 @@
 #include "games/gridpuzzles/bubbleshooter/manager.hpp"
 
+#include "games/gridpuzzles/bubbleshooter/bubble_manager.hpp"
+
 #include "engine/physics/physics2d.hpp"
 #include "engine/storage/files.hpp"
 
 namespace games::bubbleshooter {
+namespace {
+
+/// Half a touch target, in pixels.
+constexpr float finger_reach = 65;
+
+}  // namespace
 
 void BubbleStore::Set(Index index, BubbleController& bubble) {
     BubbleGrid::Set(index, bubble);
@@ -51,15 +59,25 @@ void managerBS::on_start() {
 }
 
 void managerBS::fit_camera() const {
+    // The player aims from the launcher's height upwards, so a whole fingertip there must lie above the
+    // band at the bottom of the screen where touches are ignored.
+    const float aim_floor = static_cast<float>(BubbleManager::bottom_band()) + finger_reach;
+    const float launcher = BubbleManager::GetShooterPosition().y;
+    const float height = screen().height();
+
     // The background's width fills the screen; where that leaves the board too tall, its height decides.
     Camera& camera = main_camera();
-    const float free_pixels = screen().height() - clear_top - clear_bottom;
-    const float per_pixel = std::max(background_width / screen().width(), board_view.size().y / free_pixels);
-    camera.size = screen().height() * per_pixel * 0.5f;
-    const float free_middle = (clear_bottom + screen().height() - clear_top) / 2 - screen().height() / 2;
+    const float per_pixel = std::max({background_width / screen().width(),
+                                      board_view.size().y / (height - clear_top - clear_bottom),
+                                      (board_view.max.y - launcher) / (height - clear_top - aim_floor)});
+    camera.size = height * per_pixel * 0.5f;
+    // The board in the middle of the free room, raised where that would leave the launcher too low.
+    float middle = (clear_bottom + height - clear_top) / 2;
+    const float launcher_at = middle + (launcher - board_view.centre().y) / per_pixel;
+    middle += std::max(0.0f, aim_floor - launcher_at);
     Object& eye = camera.object();
     const Vec3 at = eye.position();
-    eye.set_position({at.x, board_view.centre().y - free_middle * per_pixel, at.z});
+    eye.set_position({at.x, board_view.centre().y - (middle - height / 2) * per_pixel, at.z});
 }
 
 void managerBS::Load() {
