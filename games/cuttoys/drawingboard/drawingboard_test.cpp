@@ -117,6 +117,18 @@ protected:
     using Driver = playtest::Driver;
 };
 
+TEST_F(DrawingBoard, ClearSoundsAndShakesThePaperButNotWhenTheBoardOpens) {
+    const AudioSource& sounds = game_root().get<AudioSource>();
+    Object& paper = app->get("Paper");
+    EXPECT_FALSE(sounds.is_playing());
+    EXPECT_EQ(paper.local_scale(), Vec3{1});
+    scribble();
+    play("tap Clear\nwait 0.1");
+    EXPECT_TRUE(sounds.is_playing());
+    EXPECT_NE(paper.local_scale(), Vec3{1});
+    EXPECT_FALSE(board().clicked);
+}
+
 TEST_F(DrawingBoard, ASavedDrawingIsAPngThatSurvivesARestart) {
     board().SaveToFile();
     EXPECT_THAT(drawing_files(), testing::IsEmpty()) << "nothing drawn yet";
