@@ -129,6 +129,18 @@ TEST_F(DrawingBoard, ClearSoundsAndShakesThePaperButNotWhenTheBoardOpens) {
     EXPECT_FALSE(board().clicked);
 }
 
+TEST_F(DrawingBoard, ThePencilScribblesWhileItDrawsAtTheGallerysVolume) {
+    const AudioSource& scribble = *board().scribble;
+    play("tap Gallery\nwait 0.5");
+    app->get("PencilSound").find("Track")->get<Slider>().set_value(0.3f);
+    play(
+        "tap CloseDrawings\nwait 0.3\ndown 0 0.3 0.4\nmove 0 0.4 0.4\nwait 0.05\nmove 0 0.5 0.45\nwait 0.05");
+    EXPECT_TRUE(scribble.is_playing());
+    EXPECT_FLOAT_EQ(scribble.volume, 0.3f);
+    play("up 0\nwait 0.05");
+    EXPECT_FALSE(scribble.is_playing());
+}
+
 TEST_F(DrawingBoard, ASavedDrawingIsAPngThatSurvivesARestart) {
     board().SaveToFile();
     EXPECT_THAT(drawing_files(), testing::IsEmpty()) << "nothing drawn yet";

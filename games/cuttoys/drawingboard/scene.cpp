@@ -175,12 +175,9 @@ Object& add_volume_slider(Object& card, BoardDrawing& board) {
         add_image(track, "Handle", {.size = Vec2{72}}, {.sprite = sprites::disc(), .colour = palette::white});
     add_image(handle.object(), "Dot", Layout::fill(14),
               {.sprite = sprites::disc(), .colour = palette::violet});
-    auto& slider = track.add<Slider>(
+    track.add<Slider>(
         {.value = 1, .fill = fill.object().get<UiRect>(), .handle = handle.object().get<UiRect>()});
-    (void)slider;
-    track.add<AudioSource>({.sound = scribble_sound(), .loops = true});
-    track.add<SliderSound>();
-    board.scribble = track.get<AudioSource>();
+    track.add<SliderSound>(*board.scribble);
     return row;
 }
 
@@ -242,9 +239,14 @@ void add_drawing_popup(Object& hud, BoardDrawing& board) {
     }
 }
 
+/// Outside every panel, since a source on a hidden object is silent.
+void add_tool_sounds(Object& root, BoardDrawing& board) {
+    board.scribble = root.add_child("Scribble").add<AudioSource>({.sound = scribble_sound(), .loops = true});
+    board.rub = root.add_child("Rub").add<AudioSource>({.sound = rub_sound(), .loops = true});
+}
+
 void add_feedback(Object& root, Object& hud, BoardDrawing& board) {
     auto& sounds = root.add<AudioSource>();
-    board.rub = root.add_child("Rub").add<AudioSource>({.sound = rub_sound(), .loops = true});
     auto& twinkles = add_rect(hud, "Twinkles", {}).add<Particles>(games::twinkles(60));
     board.sticker_stamped.subscribe(board, [&sounds, &twinkles, stamp = stamp_sound()](Vec2 at) {
         sounds.play_once(stamp);
@@ -282,6 +284,7 @@ void build(Object& root) {
                                   .caption_height = 560});
     board.imageCanvas->object().get<TouchArea>().pressed.subscribe(
         hint, [&hint](const PointerEvent&) { hint.set_active(false); });
+    add_tool_sounds(root, board);
     add_drawings_panel(hud, board);
     add_save_popup(hud, board);
     add_drawing_popup(hud, board);
