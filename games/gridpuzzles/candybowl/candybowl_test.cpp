@@ -304,5 +304,23 @@ TEST_F(CandyBowl, AWinSoundsOneWinClip) {
     EXPECT_EQ(audio().sounds_played() - before, 1);
 }
 
+TEST_F(CandyBowl, TheCounterShowsTheLevelsCountFromItsFirstFrame) {
+    const auto shown_in_first_frame = [&] {
+        if (!app->wait_until([&] { return app->is_shown("CandiesPill"); }, 2))
+            return std::string("never shown");
+        return app->text("Candies");
+    };
+    const auto candies_of = [](int level) {
+        return layout_of(shipped_plans().at(static_cast<std::size_t>(level))).candies.size();
+    };
+    EXPECT_EQ(shown_in_first_frame(), fmt::format("0/{}", candies_of(game().level_index())));
+    // A level brought on after another, whose counter last showed the old level's count.
+    for (Object* candy : find_all_tagged(BallinBowlManager::candy_tag)) candy->set_active(false);
+    play("wait 0.1");
+    const int next = (game().level_index() + 1) % level_total;
+    game().replace_level(next);
+    EXPECT_EQ(shown_in_first_frame(), fmt::format("0/{}", candies_of(next)));
+}
+
 }  // namespace
 }  // namespace games::candybowl
