@@ -141,6 +141,28 @@ TEST_F(DrawingBoard, ThePencilScribblesWhileItDrawsAtTheGallerysVolume) {
     EXPECT_FALSE(scribble.is_playing());
 }
 
+TEST_F(DrawingBoard, AToastCoversNoneOfTheControlsOfTheDialogsOpenBesideIt) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 960}, IVec2{540, 1260}}) {
+        restart({.size = size});
+        open();
+        save_new_drawing();
+        scribble(0.6f);
+        play("tap Save\nwait 0.4\ntap SaveNew\nwait 0.1\ntap Gallery\nwait 0.5");
+        ASSERT_EQ(last_toast(), "Drawing Saved as new!");
+        const Rect toast = Driver::screen_area_of(app->get("SystemToast").child(0));
+        for (const char* control : {"CloseDrawings", "Gallery", "PencilSound"})
+            EXPECT_FALSE(overlaps(toast, Driver::screen_area_of(app->get(control))))
+                << control << " " << size.y;
+        play("tap Drawing(Clone)\nwait 0.5");
+        for (const char* control : {"CloseDrawing", "Edit", "Delete", "Share"})
+            EXPECT_FALSE(overlaps(toast, Driver::screen_area_of(app->get(control))))
+                << control << " " << size.y;
+    }
+}
+
 TEST_F(DrawingBoard, ASavedDrawingIsAPngThatSurvivesARestart) {
     board().SaveToFile();
     EXPECT_THAT(drawing_files(), testing::IsEmpty()) << "nothing drawn yet";

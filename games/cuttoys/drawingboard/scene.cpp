@@ -12,6 +12,9 @@ namespace {
 constexpr float tool_row_height = 200;
 constexpr float rows_height = tool_row_height + ItemRow::height;
 constexpr float paper_margin = 36, paper_padding = 18;
+/// A phone's toast stands near the bottom of the screen, up to about this height. The dialogs that may be
+/// open while one shows keep above it, so that it covers none of their controls.
+constexpr float toast_top = 420, dialog_top_margin = 130;
 
 struct Tool {
     const char* picture;
@@ -160,6 +163,16 @@ Template drawing_item() {
             }};
 }
 
+/// A dialog as tall as there is room for above the toasts, up to `most_height`.
+kit::Dialog add_dialog_above_toasts(Object& hud, std::string name, float width, float most_height,
+                                    std::string title) {
+    const float height = std::min(screen().height() - dialog_top_margin - toast_top, most_height);
+    const kit::Dialog dialog = kit::add_dialog(hud, std::move(name), {width, height}, std::move(title));
+    const float rise = std::max(0.0f, toast_top + height / 2 - screen().height() / 2);
+    dialog.card.set_local_position({0, rise, 0});
+    return dialog;
+}
+
 Object& add_volume_slider(Object& card, BoardDrawing& board) {
     Object& row =
         add_rect(card, "PencilSound", {.anchor = anchor::bottom, .at = {0, 110}, .size = {760, 100}});
@@ -182,8 +195,7 @@ Object& add_volume_slider(Object& card, BoardDrawing& board) {
 }
 
 void add_drawings_panel(Object& hud, BoardDrawing& board) {
-    const float height = std::min(screen().height() - 260, 1500.0f);
-    const kit::Dialog dialog = kit::add_dialog(hud, "DrawingsPanel", {980, height}, "My Drawings");
+    const kit::Dialog dialog = add_dialog_above_toasts(hud, "DrawingsPanel", 980, 1500, "My Drawings");
     board.DrawingsPanel = dialog.panel;
     kit::add_icon_button(dialog.card, "CloseDrawings", {.anchor = anchor::top_right, .at = {-100, -100}},
                          kit::Icon::Close, action(board, &BoardDrawing::CloseDrawingpanel), palette::ink);
@@ -218,8 +230,7 @@ void add_save_popup(Object& hud, BoardDrawing& board) {
 }
 
 void add_drawing_popup(Object& hud, BoardDrawing& board) {
-    const float height = std::min(screen().height() - 300, 1200.0f);
-    const kit::Dialog dialog = kit::add_dialog(hud, "EditOptionPopup", {940, height}, "My drawing");
+    const kit::Dialog dialog = add_dialog_above_toasts(hud, "EditOptionPopup", 940, 1200, "My drawing");
     board.EditOptionPopup = dialog.panel;
     kit::add_icon_button(dialog.card, "CloseDrawing", {.anchor = anchor::top_right, .at = {-100, -100}},
                          kit::Icon::Close, action(board, &BoardDrawing::Close), palette::ink);
