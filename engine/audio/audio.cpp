@@ -27,9 +27,23 @@ void AudioSource::stop() {
     audio().voices_.remove_if([this](const Audio::Voice& voice) { return voice.source == this; });
 }
 
+void AudioSource::pause() {
+    for (Audio::Voice& voice : audio().voices_)
+        if (voice.is_main && voice.source == this) voice.is_held = true;
+}
+
+void AudioSource::resume() {
+    const auto held = std::ranges::find_if(audio().voices_, [this](const Audio::Voice& voice) {
+        return voice.is_main && voice.is_held && voice.source == this;
+    });
+    if (held == audio().voices_.end() || !is_live()) return play();
+    held->is_held = false;
+}
+
 bool AudioSource::is_playing() const {
-    return std::ranges::any_of(audio().voices_,
-                               [this](const Audio::Voice& voice) { return voice.source.get() == this; });
+    return std::ranges::any_of(audio().voices_, [this](const Audio::Voice& voice) {
+        return voice.source.get() == this && !voice.is_held;
+    });
 }
 
 void AudioSource::on_enable() {
@@ -62,15 +76,18 @@ void Audio::advance(float real_seconds) {
         const float gain = voice.gain * (!source ? 1 : source->muted ? 0 : clamp01(source->volume));
         const float pitch =
             std::clamp(voice.pitch * (source ? source->pitch : 1), lowest_pitch, highest_pitch);
-        if (!paused || voice.loops())
-            heard.push_back(
-                {voice.id, voice.sound, voice.take, gain, pitch, voice.loops(), voice.played == 0});
+        if (!paused || voice.loops() || voice.is_held)
+            heard.push_back({voice.id, voice.sound, voice.take, gain, pitch, voice.loops(), voice.played == 0,
+                             voice.is_held});
+        if (voice.is_held) continue;
         voice.played += real_seconds * pitch;
         if (voice.loops() && voice.played > voice.sound->seconds()) voice.played -= voice.sound->seconds();
     }
     if (mixer_) guarded("sound", [&] { mixer_->update(heard, paused); });
-    voices_.remove_if(
-        [](const Voice& voice) { return !voice.loops() && voice.played >= voice.sound->seconds(); });
+    // A held sound whose source is gone is never resumed.
+    voices_.remove_if([](const Voice& voice) {
+        return voice.is_held ? !voice.source : !voice.loops() && voice.played >= voice.sound->seconds();
+    });
 }
 
 }  // namespace engine

@@ -33,6 +33,11 @@ public:
     void play_once(const Sound& other, float gain = 1, float pitch_factor = 1);
     void play_once() { play_once(sound); }
     void stop();
+    /// Holds `sound` where it has reached, unheard, until `resume`.
+    void pause();
+    /// Carries `sound` on from where `pause` held it, or plays it from its beginning.
+    void resume();
+    /// Not while paused.
     bool is_playing() const;
 
 private:
@@ -67,6 +72,7 @@ private:
         float gain;
         float pitch;
         float played = 0;
+        bool is_held = false;  // by its source's `pause`
 
         bool loops() const { return is_main && source && source->loops; }
     };

@@ -66,5 +66,30 @@ TEST_F(AudioTest, WhatWasPlayedWhilePausedIsNeverHeardButALoopComesBack) {
     EXPECT_LT(peak_over(0.5f), 1e-4f);
 }
 
+TEST_F(AudioTest, APausedSoundIsHeldUnheardAndResumesWhereItWas) {
+    // Loud for its first fifth only, so that a sound begun again is heard at once.
+    const Sound knock = synthesise({.seconds = 1}, [](Wave& wave) {
+        wave.tone({.hz = 223, .attack = 0.01f, .hold = 0.1f, .decay = 0.05f});
+    });
+    auto& source = create_object("source").add<AudioSource>({.sound = knock});
+    source.play();
+    EXPECT_GT(peak_over(0.4f), 0.05f);
+    const int started = audio().sounds_played();
+    source.pause();
+    EXPECT_FALSE(source.is_playing());
+    EXPECT_LT(peak_over(1.5f), 1e-4f) << "held, and not run out";
+    source.resume();
+    EXPECT_TRUE(source.is_playing());
+    EXPECT_LT(peak_over(0.3f), 1e-4f) << "it carries on in its quiet part";
+    EXPECT_EQ(audio().sounds_played(), started);
+    run_seconds(0.4f);
+    EXPECT_FALSE(source.is_playing()) << "and ends as it would have";
+
+    source.pause();
+    source.resume();
+    EXPECT_TRUE(source.is_playing()) << "with nothing held, it plays from the beginning";
+    EXPECT_GT(peak_over(0.2f), 0.05f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -95,8 +95,9 @@ struct Mixer::State {
             entry.sound = voice.sound;
             alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer_for(voice)));
         }
-        if (is_new || entry.is_paused != paused) paused ? alSourcePause(source) : alSourcePlay(source);
-        entry.is_paused = paused;
+        const bool holds = paused || voice.is_held;
+        if (is_new || entry.is_paused != holds) holds ? alSourcePause(source) : alSourcePlay(source);
+        entry.is_paused = holds;
     }
 
     bool waits_for_sounds;

@@ -19,6 +19,7 @@ public:
         float pitch;
         bool loops;
         bool is_at_start;
+        bool is_held = false;
     };
 
     /// A recording `waits_for_sounds` that are still being made; live play starts them when they are
@@ -26,7 +27,7 @@ public:
     explicit Mixer(bool waits_for_sounds);
     ~Mixer();
 
-    /// Everything that should be sounding now. Main thread.
+    /// Everything that should be sounding now, or be held where it is. Main thread.
     void update(const std::vector<Voice>& voices, bool paused);
     /// The next interleaved samples, peaking below -1 dBFS. Any one thread.
     void render(std::span<float> samples);

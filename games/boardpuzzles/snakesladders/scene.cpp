@@ -350,7 +350,8 @@ Object& add_dice(Object& root, Object& hud, float below_centre) {
                              .shadow_colour = rgb(0x14506A, 0.8f)})
                        .object();
     dice.rattle = holder.add<AudioSource>({.sound = rattle_sound()});
-    Button& button = kit::make_button(body, action(dice, &number_square::rolldice));
+    // The rattle is the throw's one sound, so the dice has no click of its own.
+    Button& button = body.add<Button>(action(dice, &number_square::rolldice));
     button.disabled_opacity = 1;
     holder.add<DiceLook>(dice, DiceLook::Parts{body, shadow, glow, call});
     dice.thrown.subscribe([&holder](int, int) { punch_scale(holder, Vec3{0.14f}, 0.35f); });

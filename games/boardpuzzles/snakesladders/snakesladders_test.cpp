@@ -120,6 +120,16 @@ TEST_F(SnakesAndLadders, TheDiceCallsOnlyForThePlayersThrowAndTumblesWhileThrown
     EXPECT_FALSE(app->is_shown("TapToThrow"));
 }
 
+TEST_F(SnakesAndLadders, ATapOnTheDiceSoundsItsRattleAlone) {
+    open();
+    ASSERT_TRUE(app->wait_until([] { return dice().allow_Dice_Roll && dice().player_Throw == 1; }, 20));
+    const int before = audio().sounds_played();
+    play("tap Dice");
+    EXPECT_FALSE(dice().allow_Dice_Roll) << "the throw began";
+    EXPECT_TRUE(dice().rattle->is_playing());
+    EXPECT_EQ(audio().sounds_played() - before, 1);
+}
+
 TEST_F(SnakesAndLadders, WhatLiesOnTheTableIsInViewAndClearOfTheCardsAndTheButtons) {
     struct Case {
         IVec2 size;

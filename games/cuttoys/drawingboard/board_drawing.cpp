@@ -173,7 +173,7 @@ void ColorSelector::OnClick() {
 }
 
 void SliderSound::on_create() {
-    myAudio = object().get<AudioSource>();
+    if (!myAudio) myAudio = object().get<AudioSource>();
     myslider = object().get<Slider>();
     myslider->changed.subscribe(*this, [this](float) { ChangeSoundVolume(); });
 }

@@ -130,9 +130,12 @@ public:
     void OnClick();
 };
 
-/// Sets an audio source's volume from a slider on the same object.
+/// Sets an audio source's volume from a slider on the same object. The source is the one it is given,
+/// else the one on its own object.
 class SliderSound : public Behaviour {
 public:
+    explicit SliderSound(Ref<AudioSource> audio = {}) : myAudio(std::move(audio)) {}
+
     Ref<AudioSource> myAudio;
     Ref<Slider> myslider;
 

@@ -125,6 +125,52 @@ TEST_F(DrawingBoard, EveryClearAfterTheBoardHasOpenedIsHeard) {
     EXPECT_EQ(audio().sounds_played(), sounds + 2);
 }
 
+TEST_F(DrawingBoard, ClearSoundsAndShakesThePaperButNotWhenTheBoardOpens) {
+    const AudioSource& sounds = game_root().get<AudioSource>();
+    Object& paper = app->get("Paper");
+    EXPECT_FALSE(sounds.is_playing());
+    EXPECT_EQ(paper.local_scale(), Vec3{1});
+    scribble();
+    play("tap Clear\nwait 0.1");
+    EXPECT_TRUE(sounds.is_playing());
+    EXPECT_NE(paper.local_scale(), Vec3{1});
+    EXPECT_FALSE(board().clicked);
+}
+
+TEST_F(DrawingBoard, ThePencilScribblesWhileItDrawsAtTheGallerysVolume) {
+    const AudioSource& scribble = *board().scribble;
+    play("tap Gallery\nwait 0.5");
+    app->get("PencilSound").find("Track")->get<Slider>().set_value(0.3f);
+    play(
+        "tap CloseDrawings\nwait 0.3\ndown 0 0.3 0.4\nmove 0 0.4 0.4\nwait 0.05\nmove 0 0.5 0.45\nwait 0.05");
+    EXPECT_TRUE(scribble.is_playing());
+    EXPECT_FLOAT_EQ(scribble.volume, 0.3f);
+    play("up 0\nwait 0.05");
+    EXPECT_FALSE(scribble.is_playing());
+}
+
+TEST_F(DrawingBoard, AToastCoversNoneOfTheControlsOfTheDialogsOpenBesideIt) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 960}, IVec2{540, 1260}}) {
+        restart({.size = size});
+        open();
+        save_new_drawing();
+        scribble(0.6f);
+        play("tap Save\nwait 0.4\ntap SaveNew\nwait 0.1\ntap Gallery\nwait 0.5");
+        ASSERT_EQ(last_toast(), "Drawing Saved as new!");
+        const Rect toast = Driver::screen_area_of(app->get("SystemToast").child(0));
+        for (const char* control : {"CloseDrawings", "Gallery", "PencilSound"})
+            EXPECT_FALSE(overlaps(toast, Driver::screen_area_of(app->get(control))))
+                << control << " " << size.y;
+        play("tap Drawing(Clone)\nwait 0.5");
+        for (const char* control : {"CloseDrawing", "Edit", "Delete", "Share"})
+            EXPECT_FALSE(overlaps(toast, Driver::screen_area_of(app->get(control))))
+                << control << " " << size.y;
+    }
+}
+
 TEST_F(DrawingBoard, ASavedDrawingIsAPngThatSurvivesARestart) {
     board().SaveToFile();
     EXPECT_THAT(drawing_files(), testing::IsEmpty()) << "nothing drawn yet";

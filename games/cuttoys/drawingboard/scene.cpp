@@ -12,6 +12,9 @@ namespace {
 constexpr float tool_row_height = 200;
 constexpr float rows_height = tool_row_height + ItemRow::height;
 constexpr float paper_margin = 36, paper_padding = 18;
+/// The dialogs that may be open while a toast shows keep above it, so that it covers none of their
+/// controls.
+constexpr float toast_top = Screen::toast_line + Screen::toast_clearance, dialog_top_margin = 130;
 
 struct Tool {
     const char* picture;
@@ -160,6 +163,16 @@ Template drawing_item() {
             }};
 }
 
+/// A dialog as tall as there is room for above the toasts, up to `most_height`.
+kit::Dialog add_dialog_above_toasts(Object& hud, std::string name, float width, float most_height,
+                                    std::string title) {
+    const float height = std::min(screen().height() - dialog_top_margin - toast_top, most_height);
+    const kit::Dialog dialog = kit::add_dialog(hud, std::move(name), {width, height}, std::move(title));
+    const float rise = std::max(0.0f, toast_top + height / 2 - screen().height() / 2);
+    dialog.card.set_local_position({0, rise, 0});
+    return dialog;
+}
+
 Object& add_volume_slider(Object& card, BoardDrawing& board) {
     Object& row =
         add_rect(card, "PencilSound", {.anchor = anchor::bottom, .at = {0, 110}, .size = {760, 100}});
@@ -175,18 +188,14 @@ Object& add_volume_slider(Object& card, BoardDrawing& board) {
         add_image(track, "Handle", {.size = Vec2{72}}, {.sprite = sprites::disc(), .colour = palette::white});
     add_image(handle.object(), "Dot", Layout::fill(14),
               {.sprite = sprites::disc(), .colour = palette::violet});
-    auto& slider = track.add<Slider>(
+    track.add<Slider>(
         {.value = 1, .fill = fill.object().get<UiRect>(), .handle = handle.object().get<UiRect>()});
-    (void)slider;
-    track.add<AudioSource>({.sound = scribble_sound(), .loops = true});
-    track.add<SliderSound>();
-    board.scribble = track.get<AudioSource>();
+    track.add<SliderSound>(*board.scribble);
     return row;
 }
 
 void add_drawings_panel(Object& hud, BoardDrawing& board) {
-    const float height = std::min(screen().height() - 260, 1500.0f);
-    const kit::Dialog dialog = kit::add_dialog(hud, "DrawingsPanel", {980, height}, "My Drawings");
+    const kit::Dialog dialog = add_dialog_above_toasts(hud, "DrawingsPanel", 980, 1500, "My Drawings");
     board.DrawingsPanel = dialog.panel;
     kit::add_icon_button(dialog.card, "CloseDrawings", {.anchor = anchor::top_right, .at = {-100, -100}},
                          kit::Icon::Close, action(board, &BoardDrawing::CloseDrawingpanel), palette::ink);
@@ -221,8 +230,7 @@ void add_save_popup(Object& hud, BoardDrawing& board) {
 }
 
 void add_drawing_popup(Object& hud, BoardDrawing& board) {
-    const float height = std::min(screen().height() - 300, 1200.0f);
-    const kit::Dialog dialog = kit::add_dialog(hud, "EditOptionPopup", {940, height}, "My drawing");
+    const kit::Dialog dialog = add_dialog_above_toasts(hud, "EditOptionPopup", 940, 1200, "My drawing");
     board.EditOptionPopup = dialog.panel;
     kit::add_icon_button(dialog.card, "CloseDrawing", {.anchor = anchor::top_right, .at = {-100, -100}},
                          kit::Icon::Close, action(board, &BoardDrawing::Close), palette::ink);
@@ -242,9 +250,14 @@ void add_drawing_popup(Object& hud, BoardDrawing& board) {
     }
 }
 
+/// Outside every panel, since a source on a hidden object is silent.
+void add_tool_sounds(Object& root, BoardDrawing& board) {
+    board.scribble = root.add_child("Scribble").add<AudioSource>({.sound = scribble_sound(), .loops = true});
+    board.rub = root.add_child("Rub").add<AudioSource>({.sound = rub_sound(), .loops = true});
+}
+
 void add_feedback(Object& root, Object& hud, BoardDrawing& board) {
     auto& sounds = root.add<AudioSource>();
-    board.rub = root.add_child("Rub").add<AudioSource>({.sound = rub_sound(), .loops = true});
     auto& twinkles = add_rect(hud, "Twinkles", {}).add<Particles>(games::twinkles(60));
     board.sticker_stamped.subscribe(board, [&sounds, &twinkles, stamp = stamp_sound()](Vec2 at) {
         sounds.play_once(stamp);
@@ -282,6 +295,7 @@ void build(Object& root) {
                                   .caption_height = 560});
     board.imageCanvas->object().get<TouchArea>().pressed.subscribe(
         hint, [&hint](const PointerEvent&) { hint.set_active(false); });
+    add_tool_sounds(root, board);
     add_drawings_panel(hud, board);
     add_save_popup(hud, board);
     add_drawing_popup(hud, board);

@@ -92,6 +92,19 @@ TEST_P(HarvesterGateTest, ACropGoesALittleAfterItIsReachedAndAClearedFieldIsRepl
     }
 }
 
+TEST_P(HarvesterTest, CropsReachedTogetherMakeOneRustle) {
+    int reached = 0;
+    game().crop_reached.subscribe([&](Object&) { ++reached; });
+    const int before = audio().sounds_played();
+    // Into the middle of the field, where the machine's front takes in many crops in one step.
+    Vec3 middle{};
+    for (const Object* crop : crops()) middle += crop->position() / static_cast<float>(crops().size());
+    machine().set_position(middle);
+    app->wait(0.05f);
+    ASSERT_GT(reached, 4);
+    EXPECT_EQ(audio().sounds_played() - before, 1);
+}
+
 TEST_P(HarvesterTest, AFingerHeldOnTheGroundDrivesTheMachineToThatPoint) {
     const Vec3 goal{2.5f, 0, -5};
     play(fmt::format("down 0 world {} {} {}\nwait 3", goal.x, goal.y, goal.z));

@@ -52,6 +52,19 @@ TEST_F(SoapCarvingTest, TheQuickestStrokeStillCutsEveryPieceOnItsWay) {
     EXPECT_EQ(pieces_tagged("notag"), total);
 }
 
+TEST_F(SoapCarvingTest, AStrokeSoundsOneCarveAPieceAndTheSlideOnlyNowAndThen) {
+    constexpr float stroke_seconds = 0.7f, settle_seconds = 1.2f, slide_every = 0.18f;
+    const int pieces = game().total_layer_elements;
+    ASSERT_GT(pieces, 50);
+    const int before = audio().sounds_played();
+    stroke(stroke_seconds);
+    ASSERT_EQ(game().soap_layer, 1);
+    // Beside the carve of each piece: the slide now and then, and the chime of the next layer.
+    const int others = audio().sounds_played() - before - pieces;
+    EXPECT_GE(others, 2);
+    EXPECT_LE(others, 2 + static_cast<int>((stroke_seconds + settle_seconds) / slide_every));
+}
+
 TEST_F(SoapCarvingTest, PiecesCountOnceAndTheCountingTriggerShowsEveryLayer) {
     Object& first = game().layer(0).child(0);
     game().cut(first);

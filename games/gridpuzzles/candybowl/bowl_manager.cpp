@@ -29,15 +29,23 @@ void BallinBowlManager::place_level(int index) {
 Routine BallinBowlManager::WaitForCandy() {
     co_await seconds(count_delay);
     TotalCandy = candies_left();
+    // This frame's count was made before the level was counted, so the counter is brought up to date
+    // before it shows.
+    count();
     counter_card->set_active(true);
     isReady = true;
 }
 
-void BallinBowlManager::on_frame() {
-    if (!isReady) return;
+int BallinBowlManager::count() {
     const int left = candies_left();
     CurrentCandy = TotalCandy - left;
     DText->text = fmt::format("{}/{}", CurrentCandy, TotalCandy);
+    return left;
+}
+
+void BallinBowlManager::on_frame() {
+    if (!isReady) return;
+    const int left = count();
     if (left > 0 || check) return;
     check = true;
     asource->play_once(winclip);

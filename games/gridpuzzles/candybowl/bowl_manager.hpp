@@ -41,6 +41,9 @@ public:
     void on_frame() override;
 
 private:
+    /// Shows the candies collected over the level's total; returns how many are still out.
+    int count();
+
     int level_index_ = 0;
 };
 

@@ -160,6 +160,14 @@ Direction free_way_of_first_block() {
     throw std::logic_error("block A cannot move");
 }
 
+/// A way that block A of the first level cannot go, found on the model.
+Direction blocked_way_of_first_block() {
+    const Board board(layout_of(shipped_plans().front()));
+    for (const Direction direction : directions)
+        if (!board.can_move(board.block_index('A'), direction)) return direction;
+    throw std::logic_error("block A can go every way");
+}
+
 class CandyBowlShape : public CandyBowl, public testing::WithParamInterface<IVec2> {
 protected:
     CandyBowlShape() : CandyBowl({.size = GetParam()}) {}
@@ -268,6 +276,50 @@ TEST_F(CandyBowl, EachCandyCountsOnceAndAWinBringsTheNextLevel) {
     play("wait 0.5");
     EXPECT_FALSE(level);
     EXPECT_EQ(wins, 1);
+}
+
+TEST_F(CandyBowl, ABlockSoundsOnlyWhenItMoves) {
+    show(0);
+    ASSERT_TRUE(app->wait_until(candies_are_still, 8));
+    const Vec3 start = at('A');
+    const int before = audio().sounds_played();
+    tap(block('A'));
+    swipe('A', blocked_way_of_first_block());
+    play("wait 0.7");
+    EXPECT_EQ(at('A'), start);
+    EXPECT_EQ(audio().sounds_played(), before) << "a tap and a blocked swipe are silent";
+    swipe('A', free_way_of_first_block());
+    play("wait 1");
+    EXPECT_NE(at('A'), start);
+    EXPECT_GE(audio().sounds_played() - before, 2) << "the slide and the settle";
+}
+
+TEST_F(CandyBowl, AWinSoundsOneWinClip) {
+    show(0);
+    const int before = audio().sounds_played();
+    for (Object* candy : find_all_tagged(BallinBowlManager::candy_tag)) candy->set_active(false);
+    play("wait 0.1");
+    ASSERT_EQ(wins, 1);
+    EXPECT_TRUE(app->is_shown("Confetti"));
+    EXPECT_EQ(audio().sounds_played() - before, 1);
+}
+
+TEST_F(CandyBowl, TheCounterShowsTheLevelsCountFromItsFirstFrame) {
+    const auto shown_in_first_frame = [&] {
+        if (!app->wait_until([&] { return app->is_shown("CandiesPill"); }, 2))
+            return std::string("never shown");
+        return app->text("Candies");
+    };
+    const auto candies_of = [](int level) {
+        return layout_of(shipped_plans().at(static_cast<std::size_t>(level))).candies.size();
+    };
+    EXPECT_EQ(shown_in_first_frame(), fmt::format("0/{}", candies_of(game().level_index())));
+    // A level brought on after another, whose counter last showed the old level's count.
+    for (Object* candy : find_all_tagged(BallinBowlManager::candy_tag)) candy->set_active(false);
+    play("wait 0.1");
+    const int next = (game().level_index() + 1) % level_total;
+    game().replace_level(next);
+    EXPECT_EQ(shown_in_first_frame(), fmt::format("0/{}", candies_of(next)));
 }
 
 }  // namespace

@@ -487,6 +487,8 @@ void add_controls(Object& root, BallinBowlManager& manager) {
     manager.loading->set_active(false);
     add_hint(hud, {.caption = "Swipe a block to slide it", .at = {0.5f, 0.55f}, .to = Vec2{0.75f, 0.55f}});
     Object& confetti = add_confetti(hud);
+    // The bowl's own win clip is the win's one sound.
+    confetti.get<AudioSource>().plays_on_enable = false;
     manager.won.subscribe(confetti, [&confetti] { celebrate(confetti); });
 }
 
@@ -508,12 +510,12 @@ void build(Object& root) {
     manager.tickclip = clink_sound();
     add_controls(root, manager);
 
-    const Sound pick = pick_sound(), slide = slide_sound(), settle = settle_sound();
+    // A block sounds only when it moves: a touch or a swipe whose way is blocked is silent.
+    const Sound slide = slide_sound(), settle = settle_sound();
     manager.level_placed.subscribe(
-        manager, [&manager, &camera, sizes = std::move(levels.sizes), pick, slide, settle](int index) {
+        manager, [&manager, &camera, sizes = std::move(levels.sizes), slide, settle](int index) {
             look_at_board(camera, sizes.at(static_cast<std::size_t>(index)));
             for (SlidingBlock* block : manager.inslevel->find_below<SlidingBlock>()) {
-                block->selected.subscribe(*block, [pick] { audio().play(pick); });
                 block->started.subscribe(*block, [slide] { audio().play(slide); });
                 block->arrived.subscribe(*block, [settle] { audio().play(settle); });
             }

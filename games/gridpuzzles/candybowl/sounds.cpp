@@ -35,13 +35,6 @@ Sound win_sound() {
     });
 }
 
-Sound pick_sound() {
-    return synthesise({.seconds = 0.12f, .takes = 3, .level = 0.4f}, [](Wave& wave) {
-        wave.strike(
-            {.hz = wave.vary(900, 0.08f), .modes = modes::plastic, .decay = 0.05f, .brightness = 0.5f});
-    });
-}
-
 Sound slide_sound() {
     return synthesise({.seconds = 0.5f, .takes = 3, .level = 0.35f}, [](Wave& wave) {
         wave.hiss({.hz = wave.vary(700, 0.1f),

@@ -8,8 +8,6 @@ namespace games::candybowl {
 Sound clink_sound();
 /// Every candy is in.
 Sound win_sound();
-/// A finger lands on a block.
-Sound pick_sound();
 /// A block starts to slide, and settles into its cell.
 Sound slide_sound();
 Sound settle_sound();

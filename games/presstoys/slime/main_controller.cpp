@@ -36,7 +36,7 @@ void mainController::myControllerWork() {
     if (!input().pointer_held() || !slimeActiveCheck) return;
 
     pulse(Haptic::Vibration);
-    if (!soundCheck && !slimeSource->is_playing()) slimeSource->play();
+    if (!soundCheck && !slimeSource->is_playing()) slimeSource->resume();
     for (std::size_t index = 0; const Touch& touch : input().touches()) push_with(index++, touch);
 }
 
@@ -51,7 +51,8 @@ void mainController::begin_press() {
 }
 
 void mainController::end_press() {
-    slimeSource->stop();
+    // Paused, so that the next press carries the knead on.
+    slimeSource->pause();
     touchCheck = false;
     releaseTime = pressTime;
     if (std::exchange(slimeActiveCheck, false)) released.raise();

@@ -46,6 +46,19 @@ TEST_F(Slime, ADentSpringsBackOnlyUntilTheTimerRunsOut) {
     EXPECT_EQ(furthest_move(), left);
 }
 
+TEST_F(Slime, LiftingPausesTheKneadAndTheNextPressCarriesItOn) {
+    const AudioSource& knead = *app->get("Controller").get<mainController>().slimeSource;
+    play("down 0 0.5 0.5\nmove 0 0.55 0.5\nwait 0.3");
+    EXPECT_TRUE(knead.is_playing());
+    const int started = audio().sounds_played();
+    play("up 0\nwait 0.3");
+    EXPECT_FALSE(knead.is_playing());
+    play("down 0 0.5 0.5\nmove 0 0.45 0.5\nwait 0.3");
+    EXPECT_TRUE(knead.is_playing());
+    EXPECT_EQ(audio().sounds_played() - started, 2)
+        << "the unstick and the squelch, and no knead begun again";
+}
+
 TEST_F(Slime, APressThatBeginsOnAButtonNeverReachesIt) {
     play("drag Preset1 0.4 0.5 0.5");
     EXPECT_EQ(furthest_move(), 0);
