@@ -6,8 +6,9 @@
 
 namespace Orvel {
 
+// Lines carry what the phone side replies, which may be of any size.
 void SdkLog::Log(std::string_view text) {
-    if (*LOG_MODE) engine::log_info("[ORVEL_VANTOR] {}", text);
+    if (*LOG_MODE) engine::log_info("[ORVEL_VANTOR] {}", log_excerpt(text));
 }
 
 std::string log_excerpt(std::string_view text, std::size_t limit) {

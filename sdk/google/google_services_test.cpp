@@ -117,6 +117,21 @@ TEST_F(GoogleServices, ASignInReplyIsLoggedWithoutItsPlayerOrToken) {
     EXPECT_THAT(logged, HasSubstr("OnLoginSuc"));
 }
 
+TEST_F(GoogleServices, AHugeReplyPrintsABoundedLog) {
+    *OrvelSdk::LOG_MODE = true;
+    const std::string huge(1'000'000, 'x');
+    sdk().LoadSnapshot(note("loaded"), note("not loaded"));
+    testing::internal::CaptureStdout();
+    snapshot_reply("load", "8000", huge.c_str());
+    deliver("OnPadResult", ToQJson(ValueMap{{"code", 4}, {"data", huge}}));
+    deliver("OnAdResult", ToQJson(ValueMap{{"adType", huge}, {"eventType", "show"}}));
+    sdk().SaveSnapshot(huge, note("saved"), note("not saved"));
+    std::size_t printed = testing::internal::GetCapturedStdout().size();
+    for (const std::string& line : log.lines()) printed += line.size();
+    EXPECT_LT(printed, 100'000u);
+    EXPECT_EQ(heard().front(), "loaded:" + huge) << "only the log is cut";
+}
+
 TEST_F(GoogleServices, SavesAndLoadsAGame) {
     sdk().LoadSnapshot(note("loaded"), note("not loaded"));
     sdk().SaveSnapshot("state", note("saved"), note("not saved"));
