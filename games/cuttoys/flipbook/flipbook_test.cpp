@@ -49,6 +49,14 @@ TEST_F(FlipBook, TheBookRunsFromCoverToBackCoverTwoPagesATurn) {
     EXPECT_EQ(book().currentPage, 102) << "nor after the back cover";
 }
 
+TEST_F(FlipBook, TheHintLeavesTheCoverAtThePlayersFirstPress) {
+    EXPECT_TRUE(app->is_shown("Hint"));
+    // On the cover's title, away from the corner that turns the page.
+    play("down 0 0.72 0.5\nwait 0.1\nup 0\nwait 1");
+    EXPECT_FALSE(app->is_shown("Hint"));
+    EXPECT_EQ(book().currentPage, 0);
+}
+
 TEST_F(FlipBook, AReleaseDecidesByTheNearerCornerAndTiesComplete) {
     turn(true, book().EndBottomRight() + Vec2{-60, 30}, 0.2f);
     EXPECT_EQ(book().currentPage, 0);
