@@ -23,9 +23,12 @@ inline const Folders& folders() {
     return Folders::current();
 }
 
+/// Empty when the file is missing or is not a regular file: a link, a pipe or a folder there is
+/// logged and never opened through.
 std::optional<std::string> read_file(const Path& path);
 
-/// Replaces the file whole or not at all, even if the process is killed. A failure is logged.
+/// Replaces the file whole or not at all, even if the process is killed. A link at the name is
+/// replaced, never written through. A failure is logged.
 [[nodiscard]] bool write_file(const Path& path, std::string_view content);
 
 /// Renames an unreadable file to a free name beside it, and logs that.

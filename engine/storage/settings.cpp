@@ -21,7 +21,9 @@ bool fits_int(const Json& number) {
 
 Settings::Settings(Path file) : file_(std::move(file)) {
     std::error_code ignored;
-    if (std::filesystem::exists(file_, ignored) && !load()) file_is_protected_ = !set_aside(file_);
+    // A link or a pipe at the name is there too, and is set aside like a damaged file.
+    if (std::filesystem::exists(std::filesystem::symlink_status(file_, ignored)) && !load())
+        file_is_protected_ = !set_aside(file_);
     until_save_ = save_delay;
 }
 
