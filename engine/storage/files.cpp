@@ -79,6 +79,19 @@ bool exists_or_is_link(const Path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+/// Leftovers of writes that were cut short, at any depth, without following links.
+void sweep_temporary_files(const Path& folder) {
+    std::error_code failure;
+    fs::recursive_directory_iterator entry(folder, failure), end;
+    for (; !failure && entry != end; entry.increment(failure)) {
+        const Path& path = entry->path();
+        if (!path.filename().string().ends_with(temporary_suffix)) continue;
+        if (fs::is_directory(entry->symlink_status(failure))) continue;
+        if (::unlink(path.c_str()) == 0)
+            log_info("removed {}, left over from a cut-short save", path.string());
+    }
+}
+
 enum class Links { Refused, Followed };
 
 std::optional<std::string> read_regular_file(const Path& path, Links links) {
@@ -106,6 +119,7 @@ Folders::Folders(Path assets_folder, Path data_folder)
     std::error_code failure;
     fs::create_directories(data, failure);
     if (failure) log_warning("cannot make the data folder {}: {}", data.string(), failure.message());
+    sweep_temporary_files(data);
 }
 
 std::optional<std::string> read_file(const Path& path) {

@@ -11,7 +11,8 @@ namespace engine {
 
 using Path = std::filesystem::path;
 
-/// Where the app's files are.
+/// Where the app's files are. Temporary files that a cut-short save left in the data folder are
+/// removed when it is set up.
 struct Folders : Service<Folders> {
     Folders(Path assets_folder, Path data_folder);
 

@@ -19,6 +19,14 @@ struct FilesTest : support::EngineTest {
     const Path file = data.path() / "settings.json";
     const desktop::TemporaryFolder outside;
     const Path elsewhere = outside.path() / "elsewhere.json";
+
+    std::vector<std::string> names_in_data() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data.path()))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
 };
 
 /// Runs `read` apart, so that a read that blocks on `pipe` fails the test instead of hanging it.
@@ -77,6 +85,19 @@ TEST_F(FilesTest, APipeOrALinkAtTheSettingsIsSetAsideAndPlayGoesOn) {
     EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged2"));
     EXPECT_EQ(read_file(elsewhere), R"({"level":9})");
     EXPECT_EQ(read_file(file), R"({"level":1})");
+}
+
+TEST_F(FilesTest, TemporaryFilesLeftByACutShortSaveAreRemovedAtStart) {
+    ASSERT_TRUE(write_file(elsewhere, "outside"));
+    fs::create_directory(data.path() / "pack");
+    ASSERT_TRUE(write_file(data.path() / "pack/catalog.json.tmp", "half"));
+    ASSERT_TRUE(write_file(file.string() + ".tmp", "half"));
+    fs::create_symlink(elsewhere, data.path() / "drawings.json.77-0.tmp");
+    ASSERT_TRUE(write_file(file, "{}"));
+    restart();
+    EXPECT_THAT(names_in_data(), testing::ElementsAre("pack", "settings.json"));
+    EXPECT_TRUE(fs::is_empty(data.path() / "pack"));
+    EXPECT_EQ(read_file(elsewhere), "outside");
 }
 
 }  // namespace
