@@ -46,6 +46,23 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndPlayGoesOn) {
     EXPECT_EQ(settings().get_int("level"), 3);
 }
 
+TEST_F(SettingsTest, ManyKeysLoadAndSaveInLinearTime) {
+    constexpr int count = 300'000;
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += fmt::format("\"k{}\":{},", i, i);
+    text += R"("k7":-7})";
+    runtime.reset();
+    ASSERT_TRUE(write_file(file, text));
+    const auto start = std::chrono::steady_clock::now();
+    restart();
+    settings().set_int("k0", -1);
+    ASSERT_TRUE(settings().save());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(settings().get_int("k299999"), 299'999);
+    EXPECT_EQ(settings().get_int("k7"), -7);
+    EXPECT_TRUE(read_file(file)->starts_with(R"({"k0":-1,"k1":1,"k10":10,)"));
+}
+
 TEST_F(SettingsTest, KillingTheWriterLeavesAWholeFile) {
     const std::string older(300'000, 'a'), newer(200'000, 'b');
     ASSERT_TRUE(write_file(file, older));
