@@ -92,6 +92,12 @@ void sweep_temporary_files(const Path& folder) {
     }
 }
 
+Path free_refuge(const Path& path) {
+    Path refuge = path.string() + ".damaged";
+    for (int n = 2; exists_or_is_link(refuge); ++n) refuge = fmt::format("{}.damaged{}", path.string(), n);
+    return refuge;
+}
+
 enum class Links { Refused, Followed };
 
 std::optional<std::string> read_regular_file(const Path& path, Links links) {
@@ -145,8 +151,7 @@ bool write_file(const Path& path, std::string_view content) {
 
 bool set_aside(const Path& path) {
     std::error_code failure;
-    Path refuge = path.string() + ".damaged";
-    for (int n = 2; exists_or_is_link(refuge); ++n) refuge = fmt::format("{}.damaged{}", path.string(), n);
+    const Path refuge = free_refuge(path);
     fs::rename(path, refuge, failure);
     if (failure) {
         log_warning("{} is unreadable and cannot be set aside: {}", path.string(), failure.message());
@@ -154,6 +159,13 @@ bool set_aside(const Path& path) {
         log_warning("{} is unreadable; it was set aside as {}", path.string(), refuge.filename().string());
     }
     return !failure;
+}
+
+bool keep_copy_aside(const Path& path, std::string_view content) {
+    const Path refuge = free_refuge(path);
+    if (!write_file(refuge, content)) return false;
+    log_warning("{} is partly unreadable; a copy was kept as {}", path.string(), refuge.filename().string());
+    return true;
 }
 
 std::optional<std::string> read_resource(std::string_view name) {

@@ -35,6 +35,10 @@ std::optional<std::string> read_file(const Path& path);
 /// Renames an unreadable file to a free name beside it, and logs that.
 bool set_aside(const Path& path);
 
+/// Writes `content`, read from a file that is only partly understood, to a free name beside it
+/// before the file is written over, and logs that.
+bool keep_copy_aside(const Path& path, std::string_view content);
+
 /// A shipped file by its name, such as "tubesort/levels/1.json" for `data/levels/1.json` in the
 /// folder `tubesort`.
 std::optional<std::string> read_resource(std::string_view name);

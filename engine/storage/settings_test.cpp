@@ -23,7 +23,7 @@ TEST_F(SettingsTest, ChangesReachTheDiskWithinASecondAndKeepTheirTypes) {
     restart();
     EXPECT_EQ(settings().get_string("name"), "Zoë");
     EXPECT_EQ(settings().get_float("speed"), 2);
-    EXPECT_EQ(settings().get_int("speed", -1), -1);
+    EXPECT_EQ(settings().get_string("speed", "none"), "none");
 }
 
 TEST_F(SettingsTest, EachCorruptFileIsSetAsideAndNeverOverwritten) {
@@ -36,6 +36,28 @@ TEST_F(SettingsTest, EachCorruptFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(read_file(file.string() + ".damaged"), "{\"level\":");
     EXPECT_EQ(read_file(file.string() + ".damaged2"), "[1]");
     EXPECT_TRUE(log.contains("set aside"));
+}
+
+TEST_F(SettingsTest, AWholeFloatReadsAsAnIntAndWhatCannotBeReadIsKeptInACopy) {
+    const std::string stored =
+        R"({"unlockedlevels":2.0,"speed":2.5,"huge":1e300,"big":3000000000,"flag":true,"name":"x"})";
+    runtime.reset();
+    ASSERT_TRUE(write_file(file, stored));
+    restart();
+    EXPECT_EQ(settings().get_int("unlockedlevels"), 2);
+    EXPECT_EQ(settings().get_float("unlockedlevels"), 2);
+    EXPECT_EQ(settings().get_int("speed", -1), -1);
+    EXPECT_EQ(settings().get_float("speed"), 2.5);
+    EXPECT_EQ(settings().get_string("name"), "x");
+    for (const char* key : {"huge", "big", "flag"}) {
+        EXPECT_FALSE(settings().has(key)) << key;
+        EXPECT_TRUE(log.contains(fmt::format("\"{}\"", key))) << key;
+    }
+    run_seconds(1);
+    EXPECT_EQ(read_file(file.string() + ".damaged"), stored);
+    EXPECT_EQ(read_file(file), R"({"name":"x","speed":2.5,"unlockedlevels":2.0})");
+    restart();
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
 }
 
 TEST_F(SettingsTest, AFailedWriteIsReportedAndPlayGoesOn) {
