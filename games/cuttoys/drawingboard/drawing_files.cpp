@@ -77,7 +77,7 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filenam
     std::vector<InputEntry> found;
     engine::Settings& stored = engine::settings();
     for (std::string& name : find_drawing_files()) {
-        const int number = stored.get_int("dno") + 1;
+        const int number = engine::saturating_add(stored.get_int("dno"), 1);
         stored.set_int("dno", number);
         found.emplace_back(std::move(name), number);
     }
