@@ -1,5 +1,7 @@
 #include "engine/storage/json.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +14,7 @@ using Members = Json::object_t::Container;
 /// its keys for the repeated ones, so that a text of many keys reads in linear time.
 class Builder {
 public:
+    explicit Builder(std::size_t max_depth) : max_depth_(max_depth) {}
     Json take() { return std::move(root_); }
 
     bool null() { return add(nullptr); }
@@ -60,23 +63,32 @@ private:
     }
     bool open(Json value) {
         open_.push_back({.value = place(std::move(value)), .places = {}, .key = {}});
-        return true;
+        return open_.size() <= max_depth_;
     }
     bool close() {
         open_.pop_back();
         return true;
     }
 
+    const std::size_t max_depth_;
     Json root_;
     std::vector<Open> open_;
 };
 
 }  // namespace
 
-std::optional<Json> parse_json(std::string_view text) {
-    Builder builder;
+std::optional<Json> parse_json(std::string_view text, int max_depth) {
+    Builder builder(static_cast<std::size_t>(std::max(max_depth, 0)));
     if (!Json::sax_parse(text, &builder)) return std::nullopt;
     return builder.take();
+}
+
+std::optional<Json> parse_json(std::string_view text) {
+    return parse_json(text, std::numeric_limits<int>::max());
+}
+
+void append_member(Json& object, std::string key, Json value) {
+    static_cast<Members&>(object.get_ref<Json::object_t&>()).emplace_back(std::move(key), std::move(value));
 }
 
 std::string json_text(const Json& value) {

@@ -115,11 +115,8 @@ bool Settings::save() {
 
 std::string Settings::to_json() const {
     Json object = Json::object();
-    // The keys are already unique and in order, so each is appended without a look-up.
-    auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
-    members.reserve(values_.size());
-    for (const auto& entry : values_) {
-        std::visit([&](const auto& value) { members.emplace_back(entry.first, value); }, entry.second);
+    for (const auto& [key, stored] : values_) {
+        std::visit([&](const auto& value) { append_member(object, key, value); }, stored);
     }
     return json_text(object);
 }
