@@ -19,10 +19,14 @@ bool fits_int(double value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
+bool fits_float(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
 /// Empty for a kind that the settings do not hold, or a number beyond its type's range.
 std::optional<Stored> readable(const Json& value) {
     if (value.is_number_integer() && fits_int(value.get<double>())) return value.get<int>();
-    if (value.is_number_float() && std::isfinite(value.get<float>())) return value.get<float>();
+    if (value.is_number_float() && fits_float(value.get<double>())) return value.get<float>();
     if (value.is_string()) return value.get<std::string>();
     return std::nullopt;
 }
