@@ -50,8 +50,8 @@ std::optional<fs::path> link_on_the_way(const fs::path& root, const fs::path& pa
     return std::nullopt;
 }
 
-/// A link in a pack could reach any file of the phone, and one among the copies anywhere on it, so
-/// only the pack's regular files are copied, and only through real folders.
+/// A link in a pack could read any file of the phone, and a link among the copies could write
+/// anywhere on it, so only the pack's regular files are copied, and only through real folders.
 bool may_copy(const fs::directory_entry& entry, const fs::path& to, const fs::path& target) {
     std::error_code ignored;
     if (entry.is_symlink(ignored)) {
