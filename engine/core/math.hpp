@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -68,6 +69,11 @@ constexpr float smooth_step(float a, float b, float value) {
 /// Halves go to the even neighbour.
 inline int round_to_int(float value) {
     return static_cast<int>(std::nearbyint(value));
+}
+/// `a + b`, held at the ends of the int range rather than wrapping, for counters that are kept.
+constexpr int saturating_add(int a, int b) {
+    constexpr std::int64_t least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::int64_t{a} + b, least, most));
 }
 inline int floor_to_int(float value) {
     return static_cast<int>(std::floor(value));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,19 @@ TEST(Math, RoundingEachAngleToAQuarterTurnKeepsTheOrientation) {
         const Vec3 rounded = glm::round(euler_angles(drifted) / 90.0f) * 90.0f;
         EXPECT_LT(angle_between(euler(rounded), exact), 0.1f) << "orientation " << i;
     }
+}
+
+TEST(Math, SaturatingAddHoldsAtTheEndsOfTheRange) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const std::array<std::array<int, 3>, 6> cases{{
+        {2'147'483'600, 330, most},
+        {most, 1, most},
+        {least, -1, least},
+        {most, least, -1},
+        {most, -1, most - 1},
+        {-5, 3, -2},
+    }};
+    for (const auto& [a, b, sum] : cases) EXPECT_EQ(saturating_add(a, b), sum) << a << " + " << b;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "engine/storage/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.hpp"
 
@@ -15,14 +16,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view temporary_suffix = ".tmp";
+constexpr int temporary_name_attempts = 100;
+constexpr mode_t saved_file_mode = 0644;
+
 class Descriptor {
 public:
-    Descriptor(const Path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Path& path, int flags)
+        : number_(::open(path.c_str(), flags | O_CLOEXEC, saved_file_mode)) {}
     ~Descriptor() {
         if (number_ >= 0) ::close(number_);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+
+    bool is_open() const { return number_ >= 0; }
+    int number() const { return number_; }
 
     bool write(std::string_view content) const {
         while (number_ >= 0 && !content.empty()) {
@@ -34,13 +43,79 @@ public:
     }
     bool sync() const { return number_ >= 0 && ::fsync(number_) == 0; }
 
+    std::optional<std::string> read_all() const {
+        std::string content;
+        std::array<char, 64 * 1024> block;
+        for (;;) {
+            const ssize_t count = ::read(number_, block.data(), block.size());
+            if (count == 0) return content;
+            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0) content.append(block.data(), static_cast<std::size_t>(count));
+        }
+    }
+
 private:
     int number_;
 };
 
-bool write_and_sync(const Path& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    return file.write(content) && file.sync();
+struct Temporary {
+    Path path;
+    std::optional<Descriptor> file;
+};
+
+/// A new file of its own beside `path`, made here and now: never an existing file or a link that
+/// someone planted under the name.
+void open_temporary(const Path& path, Temporary& temporary) {
+    static std::atomic<unsigned> counter = 0;
+    for (int attempt = 0; attempt < temporary_name_attempts; ++attempt) {
+        temporary.path = fmt::format("{}.{}-{}{}", path.string(), ::getpid(), counter++, temporary_suffix);
+        temporary.file.emplace(temporary.path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (temporary.file->is_open() || errno != EEXIST) return;
+    }
+}
+
+bool exists_or_is_link(const Path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// Leftovers of writes that were cut short, at any depth, without following links.
+void sweep_temporary_files(const Path& folder) {
+    std::error_code failure;
+    fs::recursive_directory_iterator entry(folder, failure), end;
+    for (; !failure && entry != end; entry.increment(failure)) {
+        const Path& path = entry->path();
+        if (!path.filename().string().ends_with(temporary_suffix)) continue;
+        if (fs::is_directory(entry->symlink_status(failure))) continue;
+        if (::unlink(path.c_str()) == 0)
+            log_info("removed {}, left over from a cut-short save", path.string());
+    }
+}
+
+Path free_refuge(const Path& path) {
+    Path refuge = path.string() + ".damaged";
+    for (int n = 2; exists_or_is_link(refuge); ++n) refuge = fmt::format("{}.damaged{}", path.string(), n);
+    return refuge;
+}
+
+enum class Links { Refused, Followed };
+
+std::optional<std::string> read_regular_file(const Path& path, Links links) {
+    // Not blocking, so that a pipe planted at the name cannot hang the open.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | (links == Links::Refused ? O_NOFOLLOW : 0));
+    if (!file.is_open()) {
+        if (errno == ELOOP) log_warning("{} is a link, which is not followed", path.string());
+        return std::nullopt;
+    }
+    struct stat facts {};
+    if (::fstat(file.number(), &facts) != 0) return std::nullopt;
+    if (!S_ISREG(facts.st_mode)) {
+        log_warning("{} is not a regular file, which is not read", path.string());
+        return std::nullopt;
+    }
+    const int flags = ::fcntl(file.number(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.number(), F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
+    return file.read_all();
 }
 
 }  // namespace
@@ -50,32 +125,33 @@ Folders::Folders(Path assets_folder, Path data_folder)
     std::error_code failure;
     fs::create_directories(data, failure);
     if (failure) log_warning("cannot make the data folder {}: {}", data.string(), failure.message());
+    sweep_temporary_files(data);
 }
 
 std::optional<std::string> read_file(const Path& path) {
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !fs::is_regular_file(path, ignored)) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    return read_regular_file(path, Links::Refused);
 }
 
 bool write_file(const Path& path, std::string_view content) {
-    const Path temporary = path.string() + ".tmp";
-    if (write_and_sync(temporary, content) && ::rename(temporary.c_str(), path.c_str()) == 0) {
+    Temporary temporary;
+    open_temporary(path, temporary);
+    const bool made = temporary.file && temporary.file->is_open();
+    // The rename replaces whatever is at the name, a link included, and never writes through it.
+    const bool written = made && temporary.file->write(content) && temporary.file->sync();
+    const int write_error = errno;
+    temporary.file.reset();
+    if (written && ::rename(temporary.path.c_str(), path.c_str()) == 0) {
         Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).sync();
         return true;
     }
-    log_warning("cannot write {}: {}", path.string(), std::strerror(errno));
-    ::unlink(temporary.c_str());
+    log_warning("cannot write {}: {}", path.string(), std::strerror(written ? errno : write_error));
+    if (made) ::unlink(temporary.path.c_str());
     return false;
 }
 
 bool set_aside(const Path& path) {
     std::error_code failure;
-    Path refuge = path.string() + ".damaged";
-    for (int n = 2; fs::exists(refuge, failure); ++n) refuge = fmt::format("{}.damaged{}", path.string(), n);
+    const Path refuge = free_refuge(path);
     fs::rename(path, refuge, failure);
     if (failure) {
         log_warning("{} is unreadable and cannot be set aside: {}", path.string(), failure.message());
@@ -85,8 +161,16 @@ bool set_aside(const Path& path) {
     return !failure;
 }
 
+bool keep_copy_aside(const Path& path, std::string_view content) {
+    const Path refuge = free_refuge(path);
+    if (!write_file(refuge, content)) return false;
+    log_warning("{} is partly unreadable; a copy was kept as {}", path.string(), refuge.filename().string());
+    return true;
+}
+
 std::optional<std::string> read_resource(std::string_view name) {
-    return read_file(folders().assets / name);
+    // Shipped files are no outside input; an installed copy may link them.
+    return read_regular_file(folders().assets / name, Links::Followed);
 }
 
 Path required_asset(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "engine/storage/settings.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/log.hpp"
@@ -12,16 +13,36 @@ namespace {
 constexpr float save_delay = 0.5f;
 constexpr float retry_delay = 30;
 
-bool fits_int(const Json& number) {
-    const auto value = number.get<double>();
+using Stored = std::variant<int, float, std::string>;
+
+bool fits_int(double value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+bool fits_float(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+/// Empty for a kind that the settings do not hold, or a number beyond its type's range.
+std::optional<Stored> readable(const Json& value) {
+    if (value.is_number_integer() && fits_int(value.get<double>())) return value.get<int>();
+    if (value.is_number_float() && fits_float(value.get<double>())) return value.get<float>();
+    if (value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+
+std::optional<int> whole_number(float value) {
+    if (std::trunc(value) != value || !fits_int(value)) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 }  // namespace
 
 Settings::Settings(Path file) : file_(std::move(file)) {
     std::error_code ignored;
-    if (std::filesystem::exists(file_, ignored) && !load()) file_is_protected_ = !set_aside(file_);
+    // A link or a pipe at the name is there too, and is set aside like a damaged file.
+    if (std::filesystem::exists(std::filesystem::symlink_status(file_, ignored)) && !load())
+        file_is_protected_ = !set_aside(file_);
     until_save_ = save_delay;
 }
 
@@ -30,12 +51,23 @@ Settings::~Settings() {
 }
 
 bool Settings::load() {
-    const auto stored = parse_json(read_file(file_).value_or(""));
+    const std::optional<std::string> text = read_file(file_);
+    const auto stored = parse_json(text.value_or(""));
     if (!stored || !stored->is_object()) return false;
+    bool is_whole = true;
     for (const auto& [key, value] : stored->items()) {
-        if (value.is_number_integer() && fits_int(value)) values_[key] = value.get<int>();
-        if (value.is_number_float()) values_[key] = value.get<float>();
-        if (value.is_string()) values_[key] = value.get<std::string>();
+        if (std::optional<Stored> known = readable(value)) {
+            values_[key] = std::move(*known);
+        } else {
+            log_warning("the setting \"{}\" in {} is a {} that cannot be read", key, file_.string(),
+                        value.type_name());
+            is_whole = false;
+        }
+    }
+    // What could not be read is kept in a copy before the file is written again without it.
+    if (!is_whole) {
+        file_is_protected_ = !keep_copy_aside(file_, *text);
+        changed_ = !file_is_protected_;
     }
     return true;
 }
@@ -49,6 +81,10 @@ T Settings::get(std::string_view key, T absent) const {
 }
 
 int Settings::get_int(std::string_view key, int absent) const {
+    const auto entry = values_.find(key);
+    const float* number = entry == values_.end() ? nullptr : std::get_if<float>(&entry->second);
+    // A whole number written with a decimal point, such as 2.0, is still that number.
+    if (number) absent = whole_number(*number).value_or(absent);
     return get(key, absent);
 }
 
@@ -83,8 +119,8 @@ bool Settings::save() {
 
 std::string Settings::to_json() const {
     Json object = Json::object();
-    for (const auto& entry : values_) {
-        std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+    for (const auto& [key, stored] : values_) {
+        std::visit([&](const auto& value) { append_member(object, key, value); }, stored);
     }
     return json_text(object);
 }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-/// The stored key-value settings. A key of another type than the one asked for reads as absent.
+/// The stored key-value settings. A key of another type than the one asked for reads as absent, but
+/// for a whole number stored as a float, which reads as that int. A stored value that cannot be
+/// held is logged and dropped, and the file as it was is kept in a copy beside it.
 class Settings : public Service<Settings> {
 public:
     explicit Settings(Path file);

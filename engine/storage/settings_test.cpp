@@ -23,7 +23,7 @@ TEST_F(SettingsTest, ChangesReachTheDiskWithinASecondAndKeepTheirTypes) {
     restart();
     EXPECT_EQ(settings().get_string("name"), "Zoë");
     EXPECT_EQ(settings().get_float("speed"), 2);
-    EXPECT_EQ(settings().get_int("speed", -1), -1);
+    EXPECT_EQ(settings().get_string("speed", "none"), "none");
 }
 
 TEST_F(SettingsTest, EachCorruptFileIsSetAsideAndNeverOverwritten) {
@@ -38,12 +38,51 @@ TEST_F(SettingsTest, EachCorruptFileIsSetAsideAndNeverOverwritten) {
     EXPECT_TRUE(log.contains("set aside"));
 }
 
+TEST_F(SettingsTest, AWholeFloatReadsAsAnIntAndWhatCannotBeReadIsKeptInACopy) {
+    const std::string stored =
+        R"({"unlockedlevels":2.0,"speed":2.5,"huge":1e300,"big":3000000000,"flag":true,"name":"x"})";
+    runtime.reset();
+    ASSERT_TRUE(write_file(file, stored));
+    restart();
+    EXPECT_EQ(settings().get_int("unlockedlevels"), 2);
+    EXPECT_EQ(settings().get_float("unlockedlevels"), 2);
+    EXPECT_EQ(settings().get_int("speed", -1), -1);
+    EXPECT_EQ(settings().get_float("speed"), 2.5);
+    EXPECT_EQ(settings().get_string("name"), "x");
+    for (const char* key : {"huge", "big", "flag"}) {
+        EXPECT_FALSE(settings().has(key)) << key;
+        EXPECT_TRUE(log.contains(fmt::format("\"{}\"", key))) << key;
+    }
+    run_seconds(1);
+    EXPECT_EQ(read_file(file.string() + ".damaged"), stored);
+    EXPECT_EQ(read_file(file), R"({"name":"x","speed":2.5,"unlockedlevels":2.0})");
+    restart();
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
+}
+
 TEST_F(SettingsTest, AFailedWriteIsReportedAndPlayGoesOn) {
     std::filesystem::remove_all(data.path());
     settings().set_int("level", 3);
     EXPECT_FALSE(settings().save());
     EXPECT_TRUE(log.contains("cannot write"));
     EXPECT_EQ(settings().get_int("level"), 3);
+}
+
+TEST_F(SettingsTest, ManyKeysLoadAndSaveInLinearTime) {
+    constexpr int count = 300'000;
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += fmt::format("\"k{}\":{},", i, i);
+    text += R"("k7":-7})";
+    runtime.reset();
+    ASSERT_TRUE(write_file(file, text));
+    const auto start = std::chrono::steady_clock::now();
+    restart();
+    settings().set_int("k0", -1);
+    ASSERT_TRUE(settings().save());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(settings().get_int("k299999"), 299'999);
+    EXPECT_EQ(settings().get_int("k7"), -7);
+    EXPECT_TRUE(read_file(file)->starts_with(R"({"k0":-1,"k1":1,"k10":10,)"));
 }
 
 TEST_F(SettingsTest, KillingTheWriterLeavesAWholeFile) {

@@ -32,7 +32,7 @@ inline int stars() {
 }
 
 inline void add_stars(int amount) {
-    settings().set_int("stars", stars() + amount);
+    settings().set_int("stars", saturating_add(stars(), amount));
 }
 
 }  // namespace games::tubesort

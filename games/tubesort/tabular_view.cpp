@@ -121,7 +121,7 @@ void TabularView::count_video(std::string_view kind, int item, int group_size,
                               const std::vector<int>& videos_needed) {
     if (!costs_videos(item, group_size)) return;
     const std::string key = fmt::format("{}{}vid", kind, item / group_size);
-    const int watched = settings().get_int(key) + 1;
+    const int watched = saturating_add(settings().get_int(key), 1);
     settings().set_int(key, watched);
     if (watched >= of_group(videos_needed, item, group_size)) unlock(kind, item);
 }

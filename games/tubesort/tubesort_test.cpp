@@ -229,6 +229,15 @@ TEST_F(TubeSort, EachLevelPaysOnceWhicheverWayItsStarsAreTaken) {
     EXPECT_EQ(stars(), prize + 330);
 }
 
+TEST_F(TubeSort, StarsHoldAtTheLargestCount) {
+    constexpr int most = std::numeric_limits<int>::max();
+    settings().set_int("stars", 2'147'483'600);
+    open(first_level);
+    solve();
+    play("tap Stop\n tap Claim");
+    EXPECT_EQ(stars(), most);
+}
+
 TEST(TubeSortRules, TheWheelHasThreeBands) {
     LevelCompletionPanel panel;
     for (const auto& [hundredths, multiplier] :

@@ -180,6 +180,29 @@ TEST_F(GoogleServices, ADeliveredPackIsCopiedUnderTheTargetFolderOnly) {
     EXPECT_FALSE(std::filesystem::exists(target.string() + "_extra"));
 }
 
+TEST_F(GoogleServices, APackCopiesItsRegularFilesOnlyAndNeverThroughALink) {
+    namespace fs = std::filesystem;
+    const desktop::TemporaryFolder outside;
+    const engine::Path pack = data.path() / "pack", target = PlayAssetDeliveryPaths::RuntimePathRoot();
+    write(outside.path() / "secret", "secret");
+    write(pack / "assets/aa/catalog.json", "new");
+    write(pack / "assets/planted/bundle", "bundle");
+    fs::create_symlink(outside.path() / "secret", pack / "assets/aa/secret");
+    fs::create_symlink(outside.path(), pack / "assets/folder");
+    fs::create_directories(target);
+    fs::create_symlink(outside.path(), target / "planted");
+
+    java().switches.packs["levels"] = pack;
+    sdk().RequestAssetDelivery("levels", note("pack"));
+    run_seconds(1);
+    EXPECT_THAT(heard(), ElementsAre("pack:4:{packName=levels, status=4}"));
+    EXPECT_EQ(engine::read_file(target / "aa/catalog.json"), "new");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target / "aa/secret")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target / "folder")));
+    EXPECT_FALSE(fs::exists(outside.path() / "bundle"));
+    EXPECT_TRUE(log.contains("is a link"));
+}
+
 TEST_F(GoogleServices, APackThatCannotBeCopiedIsNotReportedAsDelivered) {
     write(data.path() / "pack/assets/aa/catalog.json", "new");
     write(PlayAssetDeliveryPaths::RuntimePath(), "a file where the folder should be");

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Orvel {
 
-/// A small dictionary that keeps its keys in the order they were first added.
+/// A dictionary that keeps its keys in the order they were first added. Keys are also hashed, so
+/// that a reply of many keys is read in linear time.
 template <class T>
 class OrderedMap {
 public:
@@ -25,20 +28,16 @@ public:
     /// Throws when the key is present.
     void Add(std::string key, T value) {
         if (find(key)) throw std::invalid_argument("the key \"" + key + "\" was already added");
-        entries_.emplace_back(std::move(key), std::move(value));
+        append(std::move(key), std::move(value));
     }
     T& operator[](std::string_view key) {
-        for (value_type& entry : entries_) {
-            if (entry.first == key) return entry.second;
-        }
-        return entries_.emplace_back(key, T{}).second;
+        const auto place = places_.find(key);
+        return place != places_.end() ? entries_[place->second].second : append(std::string(key), T{});
     }
 
     const T* find(std::string_view key) const {
-        for (const value_type& entry : entries_) {
-            if (entry.first == key) return &entry.second;
-        }
-        return nullptr;
+        const auto place = places_.find(key);
+        return place != places_.end() ? &entries_[place->second].second : nullptr;
     }
     /// Throws when the key is absent.
     const T& at(std::string_view key) const {
@@ -53,7 +52,18 @@ public:
     const_iterator end() const { return entries_.end(); }
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    T& append(std::string key, T value) {
+        places_.emplace(key, entries_.size());
+        return entries_.emplace_back(std::move(key), std::move(value)).second;
+    }
+
     std::vector<value_type> entries_;
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> places_;  // in entries_
 };
 
 }  // namespace Orvel

@@ -32,7 +32,7 @@ Value from_node(const Json& node) {
 Json to_node(const Value& value) {
     if (value.is_map()) {
         Json node = Json::object();
-        for (const auto& [key, entry] : value.map()) node[key] = to_node(entry);
+        for (const auto& [key, entry] : value.map()) engine::append_member(node, key, to_node(entry));
         return node;
     }
     if (value.is_list()) {
@@ -52,13 +52,9 @@ Json to_node(const Value& value) {
 
 Value QJson::Parse(std::string_view json) {
     if (json.find_first_not_of(" \t\r\n") == json.npos) return {};
-    const auto limit_depth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > max_depth) throw JsonError("the JSON is nested too deeply");
-        return true;
-    };
-    const Json node = Json::parse(json, limit_depth, false);
-    if (node.is_discarded()) throw JsonError("the text is not JSON");
-    return from_node(node);
+    const std::optional<Json> node = engine::parse_json(json, max_depth);
+    if (!node) throw JsonError("the text is not JSON, or is nested too deeply");
+    return from_node(*node);
 }
 
 std::string QJson::Write(const Value& value) {

@@ -35,6 +35,21 @@ TEST(QJsonTest, BlankIsNothingAndMalformedIsAnError) {
     }
 }
 
+TEST(QJsonTest, AReplyOfManyKeysIsReadAndWrittenInLinearTime) {
+    constexpr int count = 100'000;
+    std::string json = "{";
+    for (int i = 0; i < count; ++i) json += fmt::format(R"("k{}":{},)", i, i);
+    json += R"("k7":-7})";
+    const auto start = std::chrono::steady_clock::now();
+    const QJsonObject object = QJsonObject::FromJson(json).value();
+    const std::string written = object.ToJson();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(object.size(), std::size_t{count});
+    EXPECT_EQ(ToQInt(object.at("k7")), -7);
+    EXPECT_TRUE(written.starts_with(R"({"k0":0,"k1":1,)"));
+    EXPECT_TRUE(written.ends_with(R"("k99999":99999})"));
+}
+
 TEST(QJsonTest, AnApiBodyIsReadOnlyForStatus200) {
     const RavelApiResponse ok{{R"({"uid":"u"})", {}, 200}};
     const RavelApiResponse created{{"not JSON", {}, 201}};

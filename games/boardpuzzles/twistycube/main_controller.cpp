@@ -24,7 +24,7 @@ int GameDataModel::cached(int& cache, const std::string& key) {
 }
 
 void GameDataModel::add(int& cache, const std::string& key) {
-    cache = cached(cache, key) + 1;
+    cache = saturating_add(cached(cache, key), 1);
     settings().set_int(key, cache);
 }
 

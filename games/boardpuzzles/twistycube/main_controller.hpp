@@ -20,7 +20,9 @@ public:
     static inline const Settings* cachedFrom = nullptr;
 
     static int GetCurrentLevel() { return settings().get_int(CURRENT_PLAY_LEVEL, 1); }
-    static void AddCurrentLevel() { settings().set_int(CURRENT_PLAY_LEVEL, GetCurrentLevel() + 1); }
+    static void AddCurrentLevel() {
+        settings().set_int(CURRENT_PLAY_LEVEL, saturating_add(GetCurrentLevel(), 1));
+    }
     static int GetGameOpenTime() { return cached(gameOpenTime, GAME_OPEN_TIME); }
     static void AddGameOpenTime() { add(gameOpenTime, GAME_OPEN_TIME); }
     static int GetPracticeTime() { return cached(practiceTime, PRACTICE_TIME); }

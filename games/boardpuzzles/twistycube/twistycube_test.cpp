@@ -62,6 +62,18 @@ TEST_F(TwistyCube, OnlyTheSolvedCubeInAnyWholeTurnIsComplete) {
         }
 }
 
+TEST_F(TwistyCube, StoredCountersHoldAtTheLargestCount) {
+    constexpr int most = std::numeric_limits<int>::max();
+    using Model = GameDataModel;
+    const std::string keys[] = {Model::GAME_OPEN_TIME, Model::PRACTICE_TIME, Model::CURRENT_PLAY_LEVEL};
+    for (const std::string& key : keys) settings().set_int(key, most);
+    Model::gameOpenTime = Model::practiceTime = -1;
+    Model::AddGameOpenTime();
+    Model::AddPracticeTime();
+    Model::AddCurrentLevel();
+    for (const std::string& key : keys) EXPECT_EQ(settings().get_int(key), most) << key;
+}
+
 TEST_F(TwistyCube, SnapshotsRoundToWholeUnitsAndQuarterTurns) {
     for (const auto [angle, stored] : std::vector<std::pair<float, int>>{
              {359.99f, 360}, {315, 360}, {314, 270}, {45, 0}, {135, 180}, {-90.4f, -90}, {90.3f, 90}})

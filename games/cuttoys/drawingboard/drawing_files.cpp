@@ -107,7 +107,7 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filenam
     engine::Settings& stored = engine::settings();
     for (std::string& name : find_drawing_files()) {
         if (names.contains(name)) continue;
-        const int number = stored.get_int("dno") + 1;
+        const int number = engine::saturating_add(stored.get_int("dno"), 1);
         stored.set_int("dno", number);
         entries.emplace_back(std::move(name), number);
     }

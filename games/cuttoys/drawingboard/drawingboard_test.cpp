@@ -198,6 +198,16 @@ TEST_F(DrawingBoard, ASavedDrawingIsAPngThatSurvivesARestart) {
     EXPECT_EQ(board().textureDrawingAux->pixels(), *saved);
 }
 
+TEST_F(DrawingBoard, TheDrawingCounterHoldsAtTheLargestNumber) {
+    constexpr int most = std::numeric_limits<int>::max();
+    settings().set_int("dno", most);
+    scribble();
+    board().SaveToFile();
+    ASSERT_EQ(drawing_files().size(), 1u);
+    EXPECT_THAT(stored_index(), ElementsAre(InputEntry(drawing_files()[0], most)));
+    EXPECT_EQ(settings().get_int("dno"), most);
+}
+
 TEST_F(DrawingBoard, ASecondSaveOfTheSameCanvasAsksWhetherToUpdate) {
     scribble();
     board().SaveToFile();

@@ -60,7 +60,7 @@ void BoardDrawing::save_new(const char* saved_text) {
         show_toast(failed_save_text);
         return;
     }
-    const int number = settings().get_int("dno") + 1;
+    const int number = saturating_add(settings().get_int("dno"), 1);
     settings().set_int("dno", number);
     entries.emplace_back(name, number);
     if (!FileHandler::SaveToJSON(entries, filename)) {
