@@ -1,6 +1,12 @@
 #include "app/catalogue.hpp"
 #include "engine/platform/memory.hpp"
 #include "engine/storage/settings_listener.hpp"
+#include "games/ballgames/penalty/kick.hpp"
+#include "games/ballgames/penalty/rounds.hpp"
+#include "games/boardpuzzles/jigsaw/picture_puzzle_manager.hpp"
+#include "games/boardpuzzles/pegsolitaire/peg_manager.hpp"
+#include "games/common/sounds.hpp"
+#include "games/gridpuzzles/candybowl/bowl_manager.hpp"
 #include "tests/support/app_test.hpp"
 #include "tools/playtest/monkey.hpp"
 
@@ -115,6 +121,75 @@ TEST_F(Collection, WinConfettiNeverCoversTheWordsOfItsCard) {
         app->run_frame();
         EXPECT_EQ(with_confetti, words_seen());
         hub().BackFunction();
+    }
+}
+
+/// Jumps, last first, that leave a single peg anywhere: any such end is a win.
+bool solve_pegs(const games::pegsolitaire::PegTable& table,
+                std::vector<games::pegsolitaire::PegTable::Jump>& jumps) {
+    if (table.totalBallsRemaining() == 1) return true;
+    for (const auto& jump : table.jumps()) {
+        games::pegsolitaire::PegTable next = table;
+        next.make(jump);
+        if (!solve_pegs(next, jumps)) continue;
+        jumps.push_back(jump);
+        return true;
+    }
+    return false;
+}
+
+TEST_F(Collection, AWinStartsOneWinSound) {
+    using namespace games;
+    struct Case {
+        int game;
+        /// The game's own win sound.
+        std::function<Sound()> win_sound;
+        /// Plays the winning move.
+        std::function<void()> win;
+    };
+    const std::vector<Case> cases{
+        {30, [] { return penalty::SoccerBall_Manager::instance->goalcheering->sound; },
+         [] { penalty::Kickball::shareAI->on_trigger_enter(*find_tagged("goal")); }},
+        {45, [] { return jigsaw::PicturePuzzleManager::instance->winSource->sound; },
+         [this] {
+             app->wait(2.5f);  // the pieces have scattered
+             std::vector<bool>& placed = jigsaw::PicturePuzzleManager::instance->placePieces;
+             placed.assign(placed.size(), true);
+             jigsaw::PicturePuzzleManager::instance->CheckPart();
+         }},
+        {57, [] { return pegsolitaire::pegManager::instance->win_source->sound; },
+         [this] {
+             auto& game = *pegsolitaire::pegManager::instance;
+             game.startNewGame(2);
+             std::vector<pegsolitaire::PegTable::Jump> jumps;
+             ASSERT_TRUE(solve_pegs(game.table, jumps));
+             std::ranges::reverse(jumps);
+             for (const auto& jump : jumps) {
+                 for (const auto cell : {jump.from, jump.to})
+                     app->tap(fmt::format("Hole{}{}", cell.x, cell.y));
+             }
+         }},
+        {59, [] { return candybowl::BallinBowlManager::instance->winclip; },
+         [] {
+             for (Object* candy : find_all_tagged(candybowl::BallinBowlManager::candy_tag))
+                 candy->set_active(false);
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.game);
+        app->open(each.game);
+        app->wait(1);
+        const std::array win_sounds{each.win_sound(), sounds::fanfare()};
+        int started = 0;
+        const Subscription listening = audio().started.subscribe(
+            [&](const Sound& sound) { started += static_cast<int>(std::ranges::count(win_sounds, sound)); });
+        each.win();
+        EXPECT_TRUE(app->wait_until([&] { return app->is_shown("Confetti"); }, 2));
+        app->wait(0.5f);
+        audio().started.unsubscribe(listening);
+        EXPECT_EQ(started, 1);
+        hub().BackFunction();
+        app->wait(3);
     }
 }
 

@@ -62,6 +62,7 @@ void Audio::start(const Sound& sound, AudioSource* source, bool is_main, float g
     }
     const auto id = static_cast<std::uint64_t>(++sounds_played_);
     voices_.push_back({id, sound, decoration_rng().below(sound->take_count()), source, is_main, gain, pitch});
+    started.raise(sound);
 }
 
 void Audio::connect(Mixer* mixer) {

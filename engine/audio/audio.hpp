@@ -3,6 +3,7 @@
 #include <list>
 
 #include "engine/audio/sound.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/service.hpp"
 #include "engine/scene/component.hpp"
 
@@ -55,6 +56,8 @@ public:
     /// A sound that plays to its end, whatever becomes of the object that asked for it.
     void play(const Sound& sound, float volume = 1, float pitch = 1);
     int sounds_played() const { return sounds_played_; }
+    /// Each sound as it starts, for whoever listens for a particular one.
+    Event<const Sound&> started;
 
     /// Null disconnects the mixer.
     void connect(Mixer* mixer);

@@ -110,10 +110,11 @@ Object& add_hint(Object& hud, const HintDef& def) {
     return hint;
 }
 
-Object& add_confetti(Object& hud) {
+Object& add_confetti(Object& hud, Fanfare fanfare) {
     Object& confetti = add_rect(hud, "Confetti", Layout::fill());
     confetti.set_active(false);
-    confetti.add<AudioSource>({.sound = sounds::fanfare(), .plays_on_enable = true});
+    if (fanfare == Fanfare::Plays)
+        confetti.add<AudioSource>({.sound = sounds::fanfare(), .plays_on_enable = true});
     for (const float side : {-1.0f, 1.0f}) {
         add_rect(confetti, "Cannon", {.anchor = anchor::at({0.5f + side * 0.52f, 0.35f})})
             .add<Particles>({.sprites = {Sprite{}, Sprite{}, sprites::disc()},

@@ -38,9 +38,13 @@ struct HintDef {
 /// A hand and a line that show the gesture. The object is named "Hint".
 Object& add_hint(Object& hud, const HintDef& def);
 
-/// Paper confetti over the whole screen with a little fanfare, each time that the returned object
-/// is shown. It starts hidden and is named "Confetti".
-Object& add_confetti(Object& hud);
+/// Whether confetti brings its own fanfare. A game with a win sound of its own keeps it silent, so
+/// that a win sounds once.
+enum class Fanfare { Plays, Silent };
+
+/// Paper confetti over the whole screen, with a little fanfare unless silent, each time that the
+/// returned object is shown. It starts hidden and is named "Confetti".
+Object& add_confetti(Object& hud, Fanfare fanfare = Fanfare::Plays);
 /// Confetti that bursts from behind a card each time that the card is shown, and so never covers
 /// what the card says.
 Object& add_confetti_behind(Object& card);

@@ -231,7 +231,8 @@ void add_hud(Object& root, SoccerBall_Manager& manager, const std::vector<Ref<Ob
     splash.set_active(false);
     manager.splash = splash;
 
-    Object& celebration = add_confetti(hud);
+    // The crowd's cheer is the goal's one sound.
+    Object& celebration = add_confetti(hud, Fanfare::Silent);
     celebration.add<CrowdCheer>().blocks = crowd;
     manager.winpart = celebration;
 

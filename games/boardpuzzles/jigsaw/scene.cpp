@@ -270,7 +270,8 @@ void add_effects(Object& root, PicturePuzzleManager& manager, const TableLayout&
     show_off.band_below = band_below;
     show_off.while_shown = well_done;
     show_off.spotlight = manager.loading->find("Dim");
-    Object& confetti = add_confetti(hud);
+    // The finished picture's own sound is the win's one sound.
+    Object& confetti = add_confetti(hud, Fanfare::Silent);
     manager.completed.subscribe(root, [&confetti, &glory, &sparkles, link = Ref(manager)] {
         celebrate(confetti);
         glory.show();

@@ -100,7 +100,8 @@ void add_controls(Object& root, pegManager& manager) {
         add_text(*manager.status_card, "Status", {}, "", {.size = 54, .line_spacing = 1.15f});
     kit::add_icon_button(hud, "ResetButton", top_centre, kit::Icon::Restart,
                          action(manager, &pegManager::resetButton), palette::coral);
-    Object& confetti = add_confetti(hud);
+    // The board's own win sound is the win's one sound.
+    Object& confetti = add_confetti(hud, Fanfare::Silent);
     manager.won.subscribe([&confetti] { celebrate(confetti); });
 }
 

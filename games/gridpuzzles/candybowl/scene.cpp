@@ -486,9 +486,8 @@ void add_controls(Object& root, BallinBowlManager& manager) {
     manager.loading = add_loading_cover(hud, rgb(0xFFE6EE));
     manager.loading->set_active(false);
     add_hint(hud, {.caption = "Swipe a block to slide it", .at = {0.5f, 0.55f}, .to = Vec2{0.75f, 0.55f}});
-    Object& confetti = add_confetti(hud);
     // The bowl's own win clip is the win's one sound.
-    confetti.get<AudioSource>().plays_on_enable = false;
+    Object& confetti = add_confetti(hud, Fanfare::Silent);
     manager.won.subscribe(confetti, [&confetti] { celebrate(confetti); });
 }
 
