@@ -120,6 +120,16 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filenam
     return entries;
 }
 
+std::optional<std::string> read_drawing_file(const engine::Path& path) {
+    std::error_code failure;
+    const fs::file_status status = fs::symlink_status(path, failure);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        engine::set_aside(path);
+        return std::nullopt;
+    }
+    return engine::read_file(path);
+}
+
 std::vector<std::string> find_drawing_files() {
     struct Found {
         fs::file_time_type time;

@@ -45,6 +45,10 @@ struct FileHandler {
     static std::vector<InputEntry> ReadListFromJSON(const std::string& filename);
 };
 
+/// A drawing's bytes; empty for a missing file. What stands at the name that is no file (a folder, a
+/// link, a pipe) is set aside, so that it is neither opened nor lost.
+std::optional<std::string> read_drawing_file(const engine::Path& path);
+
 /// The saved drawings in the data folder, oldest first.
 std::vector<std::string> find_drawing_files();
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/storage/json.hpp"
 #include "games/cuttoys/drawingboard/board_drawing.hpp"
 #include "tests/support/app_test.hpp"
@@ -284,6 +286,11 @@ TEST_F(DrawingBoard, AMissingOrDamagedFileCrashesNothingAndItsEntryCanBeDeleted)
          [](const Path& path) { EXPECT_TRUE(write_file(path, read_file(path)->substr(0, 300))); }},
         {"not a picture", [](const Path& path) { EXPECT_TRUE(write_file(path, "{\"oops\": true}")); }},
         {"oversized", [&](const Path& path) { EXPECT_TRUE(write_file(path, oversized(*read_file(path)))); }},
+        {"a pipe",
+         [](const Path& path) {
+             std::filesystem::remove(path);
+             EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         }},
     };
     for (const auto& [damage, apply] : damages) {
         board().ClearCanvas();
@@ -298,6 +305,11 @@ TEST_F(DrawingBoard, AMissingOrDamagedFileCrashesNothingAndItsEntryCanBeDeleted)
         board().GetEditnumber(damaged);
         board().Edit();
         EXPECT_EQ(board().textureDrawingAux->pixels(), canvas) << damage;
+        if (damage == "a pipe") {
+            const Path aside = file(entries[entries.size() - 2].DrawingName + ".damaged");
+            EXPECT_TRUE(std::filesystem::is_fifo(aside)) << "set aside, neither opened nor lost";
+            std::filesystem::remove(aside);
+        }
         board().OpenDrawingpanel();
         board().GetEditnumber(damaged);
         board().Delete();
@@ -440,6 +452,7 @@ TEST_F(DrawingBoard, DeleteNeverRemovesAFileThatIsNoDrawing) {
 
 /// Each damage leaves two drawings on disk that a save must not drop from the gallery.
 TEST_F(DrawingBoard, ADamagedIndexIsSetAsideAndEveryDrawingIsListedAgain) {
+    const desktop::TemporaryFolder outside;
     struct Case {
         const char* damage;
         std::function<void(const Path&)> apply;
@@ -462,6 +475,19 @@ TEST_F(DrawingBoard, ADamagedIndexIsSetAsideAndEveryDrawingIsListedAgain) {
              EXPECT_TRUE(write_file(path / "inside", "kept"));
          },
          "folder"},
+        {"a pipe",
+         [](const Path& path) {
+             std::filesystem::remove(path);
+             EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         },
+         "pipe"},
+        {"a link out of the folder",
+         [&](const Path& path) {
+             EXPECT_TRUE(write_file(outside.path() / "index", R"({"Items":[]})"));
+             std::filesystem::remove(path);
+             std::filesystem::create_symlink(outside.path() / "index", path);
+         },
+         "link"},
     };
     for (const Case& c : cases) {
         restart();
@@ -486,7 +512,12 @@ TEST_F(DrawingBoard, ADamagedIndexIsSetAsideAndEveryDrawingIsListedAgain) {
             if (item.path().filename().string().starts_with(board().filename) && item.path() != index)
                 aside.push_back(item.path());
         EXPECT_EQ(aside.size(), c.kept ? 1u : 0u) << c.damage;
-        if (c.kept && aside.size() == 1) {
+        if (c.kept == "pipe" && aside.size() == 1) {
+            EXPECT_TRUE(std::filesystem::is_fifo(aside[0]));
+        } else if (c.kept == "link" && aside.size() == 1) {
+            EXPECT_TRUE(std::filesystem::is_symlink(aside[0]));
+            EXPECT_EQ(read_file(outside.path() / "index"), R"({"Items":[]})") << "nothing written through";
+        } else if (c.kept && aside.size() == 1) {
             const Path kept = *c.kept == "folder" ? aside[0] / "inside" : aside[0];
             EXPECT_EQ(read_file(kept), *c.kept == "folder" ? "kept" : *c.kept) << c.damage;
         }

@@ -1,5 +1,7 @@
 #include "games/cuttoys/drawingboard/thumbnails.hpp"
 
+#include "games/cuttoys/drawingboard/drawing_files.hpp"
+
 namespace games::drawingboard {
 
 Bitmap shrunk(const Bitmap& picture, int largest_side) {
@@ -76,7 +78,7 @@ void Thumbnails::work(const std::stop_token& stop) {
 }
 
 std::optional<Bitmap> Thumbnails::make(const Path& path) const {
-    const std::optional<std::string> bytes = read_file(path);
+    const std::optional<std::string> bytes = read_drawing_file(path);
     std::optional<Bitmap> picture = bytes ? Bitmap::from_png(*bytes, largest_) : std::nullopt;
     if (picture) picture = shrunk(*picture, side_);
     return picture;
