@@ -138,6 +138,23 @@ TEST_F(TubeSort, TheStarsToastCoversNoControlOfTheLevelCompleteCardAtAnyShape) {
     }
 }
 
+TEST_F(TubeSort, TheAddedTubesToastCoversNoTubeAtAnyShape) {
+    // One row of tubes, two and three, on a short screen and on a common one.
+    for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 960}}) {
+        for (const int index : {first_level, covered_level, 100, 250}) {
+            SCOPED_TRACE(fmt::format("{} high, level {}", size.y, index));
+            restart({.size = size});
+            open(index);
+            play("tap AddTube\n wait 0.6");
+            const Rect toast = playtest::Driver::screen_area_of(app->get("SystemToast/Pill"));
+            for (std::size_t n = 0; n < game().tubesInGame.size(); ++n) {
+                const Rect glass = playtest::Driver::screen_area_of(*tube(n).object().find("Glass"));
+                EXPECT_FALSE(toast.overlaps(glass)) << "tube " << n;
+            }
+        }
+    }
+}
+
 TEST_F(TubeSort, ALevelThatBeginsWithAnEmptyTubeIsNotWonAtOnce) {
     open(1);
     // The empty tube starts first.
