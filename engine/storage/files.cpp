@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/file_descriptor.hpp"
 
 namespace engine {
 namespace {
@@ -20,34 +21,30 @@ constexpr std::string_view temporary_suffix = ".tmp";
 constexpr int temporary_name_attempts = 100;
 constexpr mode_t saved_file_mode = 0644;
 
+/// A file opened by path, with what saving and reading need of it.
 class Descriptor {
 public:
     Descriptor(const Path& path, int flags)
-        : number_(::open(path.c_str(), flags | O_CLOEXEC, saved_file_mode)) {}
-    ~Descriptor() {
-        if (number_ >= 0) ::close(number_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+        : file_(::open(path.c_str(), flags | O_CLOEXEC, saved_file_mode)) {}
 
-    bool is_open() const { return number_ >= 0; }
-    int number() const { return number_; }
+    bool is_open() const { return file_.is_open(); }
+    int number() const { return file_.get(); }
 
     bool write(std::string_view content) const {
-        while (number_ >= 0 && !content.empty()) {
-            const ssize_t written = ::write(number_, content.data(), content.size());
+        while (is_open() && !content.empty()) {
+            const ssize_t written = ::write(number(), content.data(), content.size());
             if (written < 0 && errno != EINTR) return false;
             if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
         }
-        return number_ >= 0;
+        return is_open();
     }
-    bool sync() const { return number_ >= 0 && ::fsync(number_) == 0; }
+    bool sync() const { return is_open() && ::fsync(number()) == 0; }
 
     std::optional<std::string> read_all() const {
         std::string content;
         std::array<char, 64 * 1024> block;
         for (;;) {
-            const ssize_t count = ::read(number_, block.data(), block.size());
+            const ssize_t count = ::read(number(), block.data(), block.size());
             if (count == 0) return content;
             if (count < 0 && errno != EINTR) return std::nullopt;
             if (count > 0) content.append(block.data(), static_cast<std::size_t>(count));
@@ -55,7 +52,7 @@ public:
     }
 
 private:
-    int number_;
+    FileDescriptor file_;
 };
 
 struct Temporary {

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/storage/file_descriptor.hpp"
+
 namespace playtest {
 namespace {
 
@@ -21,23 +23,6 @@ constexpr mode_t owner_only = 0700;
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error("cannot make a temporary data folder: " + what + ": " + std::strerror(errno));
 }
-
-/// Closes on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    ~Descriptor() {
-        if (number_ >= 0) ::close(number_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return number_; }
-    int release() { return std::exchange(number_, -1); }
-
-private:
-    int number_;
-};
 
 int open_folder(const fs::path& folder) {
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -60,8 +45,8 @@ fs::path common_place() {
 void sweep(const fs::path& place) {
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(place, ignored)) {
-        const Descriptor folder(open_folder(entry.path()));
-        if (folder.get() < 0 || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        const engine::FileDescriptor folder(open_folder(entry.path()));
+        if (!folder.is_open() || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) continue;
         fs::remove_all(entry.path(), ignored);
     }
 }
@@ -71,22 +56,21 @@ void sweep(const fs::path& place) {
 ScratchFolder::ScratchFolder() {
     const fs::path place = common_place();
     // Runs that start together take turns, so that none sweeps a folder made but not yet locked.
-    const Descriptor place_lock(open_folder(place));
-    if (place_lock.get() < 0 || ::flock(place_lock.get(), LOCK_EX) != 0) fail(place.string());
+    const engine::FileDescriptor place_lock(open_folder(place));
+    if (!place_lock.is_open() || ::flock(place_lock.get(), LOCK_EX) != 0) fail(place.string());
     sweep(place);
 
     std::string pattern = (place / "run-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) fail(pattern);
     path_ = pattern;
-    Descriptor own(open_folder(path_));
-    if (own.get() < 0 || ::flock(own.get(), LOCK_EX) != 0) fail(path_.string());
-    lock_ = own.release();
+    engine::FileDescriptor own(open_folder(path_));
+    if (!own.is_open() || ::flock(own.get(), LOCK_EX) != 0) fail(path_.string());
+    lock_ = std::move(own);
 }
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
-    ::close(lock_);
 }
 
 }  // namespace playtest

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/storage/file_descriptor.hpp"
+
 namespace playtest {
 
 /// A fresh, empty data folder for one run, removed when the run ends. A run that is killed cannot
@@ -11,14 +13,13 @@ class ScratchFolder {
 public:
     ScratchFolder();
     ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
-    int lock_ = -1;
+    /// Held for the run's life: it tells later runs that this folder is in use.
+    engine::FileDescriptor lock_;
 };
 
 }  // namespace playtest
