@@ -263,6 +263,7 @@ TEST_F(BubbleShooter, TheBottomBandNeitherAimsNorFires) {
 }
 
 TEST_F(BubbleShooter, AFingerOnTheLaunchersLevelFiresAtEveryShape) {
+    std::map<std::string, float> shares;
     for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 960}, IVec2{540, 1260}}) {
         SCOPED_TRACE(size.y);
         restart({.size = size});
@@ -280,6 +281,14 @@ TEST_F(BubbleShooter, AFingerOnTheLaunchersLevelFiresAtEveryShape) {
         // The board still stands clear of the counters at the top.
         const Vec2 top = playtest::Driver::on_screen({0, game().board_view.max.y, 0});
         EXPECT_LT(top.y, playtest::Driver::screen_area_of(app->get("LevelPill")).min.y);
+        // The console's buttons shrink with the cabinet, so that they stay on their sockets.
+        const float cabinet = playtest::Driver::on_screen({game().board_view.max.x, 0, 0}).x -
+                              playtest::Driver::on_screen({game().board_view.min.x, 0, 0}).x;
+        for (const char* button : {"RestartButton", "SwapButton"}) {
+            const float share = playtest::Driver::screen_area_of(app->get(button)).size().x / cabinet;
+            if (!shares.contains(button)) shares[button] = share;
+            EXPECT_NEAR(share, shares[button], 0.01f) << button;
+        }
     }
 }
 

@@ -9,6 +9,8 @@ namespace games::bubbleshooter {
 namespace {
 
 constexpr float shown_radius = 25.5f, mark_size = 19, background_width = 530;
+/// The buttons on the console's sockets, on a screen as wide as the cabinet allows.
+constexpr float swap_side = 150, restart_side = 120;
 /// The board's tray: its frame stands proud of the panel that the bubbles rest on.
 constexpr float panel_z = 31, frame_z = 34, tray_margin = 22, base_depth = 46;
 constexpr int guide_dots = 22;
@@ -332,14 +334,20 @@ Template playfield_template(std::shared_ptr<Supplies> supplies, Ref<Object> rest
             }};
 }
 
-/// A button that sits over a point of the cabinet wherever the camera puts it.
+/// A place for a button over a point of the cabinet wherever the camera puts it. Where the camera
+/// draws the cabinet smaller than the screen's width allows, so that it fits a short screen, the place
+/// shrinks with it, and its button stays on its socket.
 class OverPoint : public Behaviour {
 public:
     explicit OverPoint(Vec3 world_point) : point_(world_point) {}
 
     void on_late_frame() override {
-        const Vec3 point = main_camera().world_to_screen(point_);
+        const Camera& camera = main_camera();
+        const Vec3 point = camera.world_to_screen(point_);
         object().set_local_position({point.x, point.y, 0});
+        const float per_unit = camera.world_to_screen(point_ + Vec3{1, 0, 0}).x - point.x;
+        const float widest_per_unit = screen().width() / background_width;
+        object().set_local_scale(std::min(1.0f, per_unit / widest_per_unit));
     }
 
 private:
@@ -351,8 +359,9 @@ void add_controls(managerBS& game, Object& hud) {
     const Layout score_place{.anchor = anchor::top, .at = {105, top_centre.at.y}, .size = {200, 116}};
     game.levelscore = add_counter(hud, "Level", kit::icon(kit::Icon::Grid), level_place, "1");
     game.scoremultiple = add_counter(hud, "Score", kit::icon(kit::Icon::Star), score_place, "0");
-    Object& swap = add_rect(hud, "SwapButton", {.anchor = anchor::bottom_left, .size = Vec2{150}});
-    swap.add<OverPoint>(BubbleManager::GetNextPosition());
+    Object& swap_place = add_rect(hud, "SwapPlace", {.anchor = anchor::bottom_left, .size = Vec2{swap_side}});
+    swap_place.add<OverPoint>(BubbleManager::GetNextPosition());
+    Object& swap = add_rect(swap_place, "SwapButton", {.size = Vec2{swap_side}});
     kit::make_button(swap, [] {
         if (BubbleManager::istance) BubbleManager::istance->ChangeBubble();
     });
@@ -384,12 +393,14 @@ void build(Object& root) {
     game.parent = root.add_child("Playfields");
 
     Object& hud = add_hud(root);
-    Object& restart =
-        kit::add_icon_button(hud, "RestartButton", {.anchor = anchor::bottom_left, .size = Vec2{120}},
-                             kit::Icon::Restart, action(game, &managerBS::Restrt), palette::coral)
-            .object();
+    Object& restart_place =
+        add_rect(hud, "RestartPlace", {.anchor = anchor::bottom_left, .size = Vec2{restart_side}});
     const Vec3 next = BubbleManager::GetNextPosition();
-    restart.add<OverPoint>(Vec3{-next.x, next.y, next.z});
+    restart_place.add<OverPoint>(Vec3{-next.x, next.y, next.z});
+    Object& restart =
+        kit::add_icon_button(restart_place, "RestartButton", {.size = Vec2{restart_side}}, kit::Icon::Restart,
+                             action(game, &managerBS::Restrt), palette::coral)
+            .object();
     add_controls(game, hud);
     game.prefab = playfield_template(std::make_shared<Supplies>(), restart, std::move(studs));
 }
