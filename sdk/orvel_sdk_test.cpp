@@ -103,16 +103,6 @@ TEST_F(Facade, TheMarkerFileSwitchesDebugLinesOn) {
     EXPECT_TRUE(*OrvelSdk::LOG_MODE);
 }
 
-TEST(LogExcerpt, CutsALongTextOnACharacterBoundary) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"abcd", "abcd"},
-        {"abcde", "abcd... (1 more bytes)"},
-        {"abc\u597d", "abc... (3 more bytes)"},
-        {"ab\u597dz", "ab... (4 more bytes)"},
-    };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(log_excerpt(text, 4), expected) << text;
-}
-
 TEST_F(Facade, AChannelWithoutABindingFallsBackToTheDefaults) {
     configure(AppChannel{0});
     sdk().Login(note("login"), note("fail"));

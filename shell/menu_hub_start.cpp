@@ -53,7 +53,7 @@ void TavelSVManager::Startbtn() {
 }
 
 void TavelSVManager::take_remote_config(const std::string& json) {
-    log_info("Received JSON: {}", Orvel::log_excerpt(json));
+    log_info("Received JSON: {}", json);
     if (json.empty()) {
         checkrc = false;
         return log_info("The JSON is null or empty.");

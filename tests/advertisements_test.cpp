@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "device/java/java_stand_in.hpp"
 #include "shell/small_behaviours.hpp"
 #include "tests/support/app_test.hpp"
@@ -96,6 +98,37 @@ TEST_F(GoogleChannel, AHugeConfigurationPrintsABoundedLog) {
     EXPECT_TRUE(log.contains(std::to_string(entries - shell::game_count) + " more entries"));
     EXPECT_EQ(app->get("Game4").parent()->sibling_index(), 0);
     EXPECT_EQ(hub().firsttoeightunlock.size(), std::size_t(entries));
+}
+
+/// A line that quotes `full` shows a piece of its start within the bound of a line, and counts the rest.
+void expect_cut_once(const std::string& line, const std::string& full) {
+    const std::size_t note = line.rfind("... (");
+    ASSERT_NE(note, std::string::npos) << line;
+    const std::string kept = line.substr(0, note);
+    EXPECT_TRUE(full.starts_with(kept));
+    EXPECT_EQ(line.substr(note), fmt::format("... ({} more bytes)", full.size() - kept.size()));
+    EXPECT_LE(line.size(), max_log_line);
+}
+
+TEST_F(GoogleChannel, ALongReplyIsCutOnceInEachLineThatQuotesIt) {
+    const std::string version(4000, 'v');
+    const std::string config = R"({"game_config":{"rc_ver":")" + version + R"("}})";
+    ASSERT_TRUE(write_file(data.path() / "orvelsdk_debug.bin", ""));
+    restart_with({.remote_config = config});
+
+    const std::pair<std::string, std::string> quoted[] = {
+        {"[ORVEL_VANTOR] OnRemoteResult ", config},
+        {"[ORVEL_VANTOR] [DruskGoogleSdk] OnRemoteConfigResult:", config},
+        {"Received JSON: ", config},
+        {"RC Version: ", version},
+    };
+    for (const auto& [start, text] : quoted) {
+        // The newest, as the menu of the first start was answered too.
+        const auto line = std::ranges::find_if(log.lines() | std::views::reverse,
+                                               [&](const std::string& l) { return l.starts_with(start); });
+        ASSERT_NE(line, std::ranges::rend(log.lines())) << start;
+        expect_cut_once(*line, start + text);
+    }
 }
 
 TEST_F(GoogleChannel, AMalformedConfigurationLeavesTheDefaults) {

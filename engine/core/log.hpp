@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -11,7 +12,11 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Goes to standard error. An error means a fault in the app: it fails a playtest.
+/// The most bytes of one line, its level's prefix included. Lines quote stored names and the replies of
+/// the phone side, which may be of any size; the rest is of no use to a reader.
+inline constexpr std::size_t max_log_line = 2048;
+
+/// Goes to standard error, cut to `max_log_line`. An error means a fault in the app: it fails a playtest.
 void write_log(LogLevel level, std::string_view line);
 int logged_error_count();
 
@@ -29,6 +34,10 @@ template <class... Args>
 void log_error(fmt::format_string<Args...> text, Args&&... args) {
     write_log(LogLevel::Error, fmt::format(text, std::forward<Args>(args)...));
 }
+
+/// `text` cut on a character boundary so that, with the note of how many bytes were left out, it takes
+/// at most `limit` bytes.
+std::string log_excerpt(std::string_view text, std::size_t limit);
 
 /// Hears every line for as long as it lives.
 class LogListener {

@@ -24,12 +24,6 @@ void debug_log(fmt::format_string<Args...> text, Args&&... args) {
     if (*SdkLog::LOG_MODE) SdkLog::Log(fmt::format(text, std::forward<Args>(args)...));
 }
 
-/// The most of an outside text that one log line shows: a reply may be of any size.
-inline constexpr std::size_t max_logged_text = 2048;
-
-/// `text` cut to `limit` bytes on a character boundary, saying how much was left out.
-std::string log_excerpt(std::string_view text, std::size_t limit = max_logged_text);
-
 /// For a failure that the SDK absorbs. Goes to standard output in every run.
 void write_to_console(const std::exception& failure);
 

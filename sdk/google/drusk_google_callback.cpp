@@ -49,13 +49,14 @@ void DruskGoogleCallback::on_message(const std::string& method, const std::strin
 
 void DruskGoogleCallback::OnLoginSuc(const std::string& text) {
     const std::optional<DruskLoginResult> result = read_login(text);
-    // Never the text itself nor its fields, which name the player and hold the token.
-    debug_log("OnLoginSuc {}", result ? "(sign-in reply, not shown)" : "");
+    // Never the text itself nor its fields, which name the player and hold the token, whether or not
+    // the reply could be read.
+    debug_log("OnLoginSuc {}", text.empty() ? "" : "(sign-in reply, not shown)");
     run_if_set(_loginResult, result);
 }
 
 void DruskGoogleCallback::OnRemoteResult(const std::string& text) {
-    debug_log("OnRemoteResult {}", log_excerpt(text));
+    debug_log("OnRemoteResult {}", text);
     run_if_set(_remoteConfigResult, text);
 }
 

@@ -38,7 +38,7 @@ void DruskGoogleSdk::RequestRemoteConfig(TextCallback callback) {
 }
 
 void DruskGoogleSdk::OnRemoteConfigResult(const std::string& config) {
-    Log("OnRemoteConfigResult:{}", log_excerpt(config));
+    Log("OnRemoteConfigResult:{}", config);
     run_if_set(_remoteConfigResult, config);
 }
 

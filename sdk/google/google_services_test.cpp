@@ -117,6 +117,29 @@ TEST_F(GoogleServices, ASignInReplyIsLoggedWithoutItsPlayerOrToken) {
     EXPECT_THAT(logged, HasSubstr("OnLoginSuc"));
 }
 
+TEST_F(GoogleServices, EverySignInReplyThatHoldsAnythingIsLoggedAsNotShown) {
+    *OrvelSdk::LOG_MODE = true;
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "[ORVEL_VANTOR] OnLoginSuc "},
+        {"Annabel s3cret", "[ORVEL_VANTOR] OnLoginSuc (sign-in reply, not shown)"},
+        {R"({"userId":"p-4711","username":null,"token":"s3cret"})",
+         "[ORVEL_VANTOR] OnLoginSuc (sign-in reply, not shown)"},
+        {R"({"userId":"p-4711","username":"Annabel","token":"s3cret"})",
+         "[ORVEL_VANTOR] OnLoginSuc (sign-in reply, not shown)"},
+    };
+    for (const auto& [reply, line] : cases) {
+        const auto before = std::ssize(log.lines());
+        testing::internal::CaptureStdout();
+        deliver("OnLoginSuc", reply);
+        testing::internal::GetCapturedStdout();
+        const auto logged = std::ranges::find_if(
+            log.lines().begin() + before, log.lines().end(),
+            [](const std::string& l) { return l.find("OnLoginSuc") != std::string::npos; });
+        ASSERT_NE(logged, log.lines().end()) << reply;
+        EXPECT_EQ(*logged, line) << reply;
+    }
+}
+
 TEST_F(GoogleServices, AHugeReplyPrintsABoundedLog) {
     *OrvelSdk::LOG_MODE = true;
     const std::string huge(1'000'000, 'x');
