@@ -31,6 +31,14 @@ std::optional<Stored> readable(const Json& value) {
     return std::nullopt;
 }
 
+/// "an array", "a boolean", "null": what a value is, to name in a line of the log.
+std::string kind_of(const Json& value) {
+    if (value.is_null()) return "null";
+    const std::string_view name = value.type_name();
+    return (std::string_view("aeiou").find(name.front()) == std::string_view::npos ? "a " : "an ") +
+           std::string(name);
+}
+
 std::optional<int> whole_number(float value) {
     if (std::trunc(value) != value || !fits_int(value)) return std::nullopt;
     return static_cast<int>(value);
@@ -59,8 +67,8 @@ bool Settings::load() {
         if (std::optional<Stored> known = readable(value)) {
             values_[key] = std::move(*known);
         } else {
-            log_warning("the setting \"{}\" in {} is a {} that cannot be read", key, file_.string(),
-                        value.type_name());
+            log_warning("the setting \"{}\" in {} holds {}, which cannot be read", key, file_.string(),
+                        kind_of(value));
             is_whole = false;
         }
     }

@@ -60,6 +60,16 @@ TEST_F(SettingsTest, AWholeFloatReadsAsAnIntAndWhatCannotBeReadIsKeptInACopy) {
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
 }
 
+TEST_F(SettingsTest, AValueThatCannotBeReadIsNamedByItsKindInTheLog) {
+    runtime.reset();
+    ASSERT_TRUE(write_file(file, R"({"list":[1],"box":{},"none":null,"flag":false,"huge":1e300})"));
+    restart();
+    for (const char* text :
+         {R"("list" in )", "holds an array, which", R"("box" in )", "holds an object, which",
+          "holds null, which", "holds a boolean, which", "holds a number, which"})
+        EXPECT_TRUE(log.contains(text)) << text;
+}
+
 TEST_F(SettingsTest, AFailedWriteIsReportedAndPlayGoesOn) {
     std::filesystem::remove_all(data.path());
     settings().set_int("level", 3);
