@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "app/catalogue.hpp"
+#include "device/phone.hpp"
 #include "games/ballgames/dice/game_manager.hpp"
+#include "games/cuttoys/drawingboard/drawing_files.hpp"
 #include "sdk/config/app_config.hpp"
 #include "shell/game_starter.hpp"
 #include "shell/scene/main_scene.hpp"
@@ -74,6 +76,12 @@ void prepare_data_folder(const std::string& folder) {
     if (file < 0) refuse(fmt::format("cannot be written in: {}", std::strerror(errno)));
     ::close(file);
     ::unlink(probe.c_str());
+}
+
+bool is_saved_file(std::string_view name) {
+    namespace drawings = games::drawingboard;
+    return name == desktop::device_id_file || name == desktop::saved_game_file ||
+           name == drawings::index_file_name || drawings::is_drawing_name(name);
 }
 
 IVec2 parse_size(const std::string& text) {

@@ -22,6 +22,9 @@ void open_game(int number);
 /// saves would lose all that is played. Throws, naming the flag, when it cannot serve.
 void prepare_data_folder(const std::string& folder);
 
+/// The files that the app saves at the top of its data folder, besides the settings.
+bool is_saved_file(std::string_view name);
+
 /// Reads "540x960". Throws on anything else.
 engine::IVec2 parse_size(const std::string& text);
 

@@ -13,12 +13,14 @@ int play(const app::CommandLine& flags, std::optional<int> game) {
     const engine::Path assets = engine::locate_assets();
 
     desktop::Window window(desktop::Window::Kind::OnDisplay, size);
+    const engine::Path data =
+        flags.data_dir.empty() ? desktop::standard_data_folder() : engine::Path(flags.data_dir);
     desktop::WindowPhone phone;
-    engine::Runtime runtime(
-        {.assets = assets,
-         .data = flags.data_dir.empty() ? desktop::standard_data_folder() : engine::Path(flags.data_dir),
-         .display_pixels = window.pixels(),
-         .seed = std::random_device{}()});
+    engine::Runtime runtime({.assets = assets,
+                             .data = data,
+                             .display_pixels = window.pixels(),
+                             .seed = std::random_device{}(),
+                             .saved_names = app::is_saved_file});
     app::boot(runtime, flags.channel());
     if (game) {
         app::skip_to_menu(runtime);
