@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "app/catalogue.hpp"
+#include "device/phone.hpp"
 #include "games/ballgames/dice/game_manager.hpp"
+#include "games/cuttoys/drawingboard/drawing_files.hpp"
 #include "sdk/config/app_config.hpp"
 #include "shell/game_starter.hpp"
 #include "shell/scene/main_scene.hpp"
@@ -56,7 +58,7 @@ void open_game(int number) {
     hub.LauchGameNow(number);
 }
 
-void prepare_data_folder(const std::string& folder) {
+engine::DataFolderLock prepare_data_folder(const std::string& folder) {
     const auto refuse = [&](std::string_view why) {
         throw std::invalid_argument(fmt::format("--data-dir: {} {}", folder, why));
     };
@@ -66,6 +68,15 @@ void prepare_data_folder(const std::string& folder) {
         if (failure) refuse("cannot be made: " + failure.message());
     }
     if (!std::filesystem::is_directory(folder, failure)) refuse("is not a folder");
+    // Before anything in it is read or written, so that a second copy changes nothing there.
+    std::optional<engine::DataFolderLock> lock;
+    try {
+        lock.emplace(folder);
+    } catch (const engine::DataFolderInUse&) {
+        throw;
+    } catch (const std::runtime_error& failure) {
+        refuse(fmt::format("cannot be used: {}", failure.what()));
+    }
 
     // Only making a file shows it: the permission bits tell nothing of a read-only mount, and an
     // administrator passes them.
@@ -74,6 +85,13 @@ void prepare_data_folder(const std::string& folder) {
     if (file < 0) refuse(fmt::format("cannot be written in: {}", std::strerror(errno)));
     ::close(file);
     ::unlink(probe.c_str());
+    return std::move(*lock);
+}
+
+bool is_saved_file(std::string_view name) {
+    namespace drawings = games::drawingboard;
+    return name == desktop::device_id_file || name == desktop::saved_game_file ||
+           name == drawings::index_file_name || drawings::is_drawing_name(name);
 }
 
 IVec2 parse_size(const std::string& text) {

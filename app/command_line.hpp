@@ -21,6 +21,8 @@ public:
     }
 
     std::string data_dir;
+    /// For a program that chooses its own data folder when none is given: held until `run` returns.
+    void lock_data_folder(const engine::Path& folder) { data_folder_lock_.emplace(folder); }
     engine::IVec2 size() const { return parse_size(size_); }
     Channel channel() const { return channel_ == "google" ? Channel::Google : Channel::Test; }
 
@@ -30,13 +32,15 @@ public:
         constexpr int failed = 1, bad_usage = 2;
         try {
             parse(argc, argv);
-            if (!data_dir.empty()) prepare_data_folder(data_dir);
+            if (!data_dir.empty()) data_folder_lock_.emplace(prepare_data_folder(data_dir));
             return program();
         } catch (const CLI::CallForHelp& help) {
             return exit(help);
         } catch (const CLI::ParseError& failure) {
             return complain(failure, bad_usage);
         } catch (const std::invalid_argument& failure) {
+            return complain(failure, bad_usage);
+        } catch (const engine::DataFolderInUse& failure) {
             return complain(failure, bad_usage);
         } catch (const std::exception& failure) {
             return complain(failure, failed);
@@ -49,6 +53,7 @@ private:
         return status;
     }
 
+    std::optional<engine::DataFolderLock> data_folder_lock_;
     std::string size_ = "540x960";
     std::string channel_ = "test";
 };

@@ -6,19 +6,22 @@
 
 namespace {
 
-int play(const app::CommandLine& flags, std::optional<int> game) {
+int play(app::CommandLine& flags, std::optional<int> game) {
     if (game && !app::find_game(*game))
         throw std::invalid_argument(fmt::format("--game: there is no game {}", *game));
     const engine::IVec2 size = flags.size();
     const engine::Path assets = engine::locate_assets();
 
     desktop::Window window(desktop::Window::Kind::OnDisplay, size);
+    const engine::Path data =
+        flags.data_dir.empty() ? desktop::standard_data_folder() : engine::Path(flags.data_dir);
+    if (flags.data_dir.empty()) flags.lock_data_folder(data);
     desktop::WindowPhone phone;
-    engine::Runtime runtime(
-        {.assets = assets,
-         .data = flags.data_dir.empty() ? desktop::standard_data_folder() : engine::Path(flags.data_dir),
-         .display_pixels = window.pixels(),
-         .seed = std::random_device{}()});
+    engine::Runtime runtime({.assets = assets,
+                             .data = data,
+                             .display_pixels = window.pixels(),
+                             .seed = std::random_device{}(),
+                             .saved_names = app::is_saved_file});
     app::boot(runtime, flags.channel());
     if (game) {
         app::skip_to_menu(runtime);

@@ -17,7 +17,7 @@ engine::JavaBridge& Phone::java() {
 }
 
 std::string Phone::unique_id() {
-    const engine::Path file = engine::folders().data / "device-id";
+    const engine::Path file = engine::folders().data / device_id_file;
     if (const auto stored = engine::read_file(file); stored && !stored->empty()) return *stored;
 
     std::random_device entropy;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/device.hpp"
@@ -9,6 +10,10 @@
 namespace desktop {
 
 class JavaStandIn;
+
+/// The files that the phone and its Java stand-in save at the top of the data folder.
+inline constexpr std::string_view device_id_file = "device-id";
+inline constexpr std::string_view saved_game_file = "stand-in-snapshot";
 
 /// Stands in for an Android phone. By itself it touches nothing outside the process and only keeps
 /// a record, which is what playtests want; `WindowPhone` adds the real desktop.

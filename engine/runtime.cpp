@@ -16,11 +16,20 @@
 #include "engine/ui/ui.hpp"
 
 namespace engine {
+namespace {
+
+constexpr std::string_view settings_file = "settings.json";
+
+SavedNames with_settings(const SavedNames& saved) {
+    return [saved](std::string_view name) { return name == settings_file || (saved && saved(name)); };
+}
+
+}  // namespace
 
 struct Runtime::Services {
     explicit Services(const RuntimeDef& def)
-        : folders(def.assets, def.data),
-          settings(def.data / "settings.json"),
+        : folders(def.assets, def.data, with_settings(def.saved_names)),
+          settings(def.data / settings_file),
           screen(def.display_pixels),
           chance(def.seed) {}
 

@@ -13,6 +13,8 @@ struct RuntimeDef {
     Path data;
     IVec2 display_pixels{540, 960};
     std::uint64_t seed = 1;
+    /// The files that the app saves at the top of the data folder, besides the settings.
+    SavedNames saved_names;
 };
 
 /// Owns the engine's services and runs its frames. A `Device` must exist for as long as it does.

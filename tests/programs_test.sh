@@ -95,6 +95,31 @@ temporary_folder() {
     [[ -z $(scratch_folders) ]] || fail "a killed run's temporary folder is never removed: $(scratch_folders)"
 }
 
+# listing FOLDER: every file in it with its size, time and content, to tell whether anything changed.
+listing() { find "$1" -type f -printf '%p %s %T@\n' -exec md5sum {} + | sort; }
+
+one_copy() {
+    mkdir given
+    start_run --data-dir given
+    for program in serevo playtest; do
+        fails_with 2 "in use" "$build/$program" --data-dir given <<<'settings'
+        [[ $(wc -l <err) == 1 ]] || fail "$program on a folder in use said more than one line: $(cat err)"
+    done
+    stop_run
+    "$build/playtest" --data-dir given <<<'settings' >/dev/null 2>&1 || fail "a killed copy still holds its folder"
+
+    # A second copy neither reads nor writes: what a start would sweep, set aside or save stays as it is.
+    printf '{"level":' >given/settings.json
+    printf 'half' >given/settings.json.7-0.tmp
+    exec 9<given/serevo.lock
+    flock -n 9 || fail "the lock file of a copy that ended is still held"
+    local before
+    before=$(listing given)
+    fails_with 2 "in use" "$build/playtest" --data-dir given <<<'settings'
+    [[ $(listing given) == "$before" ]] || fail "a second copy changed its folder: $(listing given)"
+    exec 9<&-
+}
+
 wait_for() {
     for _ in $(seq 300); do "${@:2}" && return; sleep 0.2; done
     fail "$1"

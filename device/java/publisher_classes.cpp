@@ -23,7 +23,7 @@ constexpr const char* pack_delivered = "4";
 constexpr const char* pack_failed = "5";
 
 engine::Path snapshot_file() {
-    return engine::folders().data / "stand-in-snapshot";
+    return engine::folders().data / saved_game_file;
 }
 
 void reply_snapshot(JavaSide& side, const char* type, const char* code, const std::string& data) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -11,6 +12,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/file_descriptor.hpp"
+#include "engine/storage/set_aside.hpp"
 
 namespace engine {
 namespace {
@@ -71,28 +73,45 @@ void open_temporary(const Path& path, Temporary& temporary) {
     }
 }
 
-bool exists_or_is_link(const Path& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
+bool is_digits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// Leftovers of writes that were cut short, at any depth, without following links.
-void sweep_temporary_files(const Path& folder) {
+/// The name of the file that a temporary file of `open_temporary`'s form was made for:
+/// "settings.json" for "settings.json.4242-7.tmp".
+std::optional<std::string_view> target_of_temporary(std::string_view name) {
+    if (!name.ends_with(temporary_suffix)) return std::nullopt;
+    name.remove_suffix(temporary_suffix.size());
+    const std::size_t dot = name.rfind('.');
+    const std::size_t dash = name.rfind('-');
+    if (dot == std::string_view::npos || dot == 0 || dash == std::string_view::npos || dash < dot) {
+        return std::nullopt;
+    }
+    const std::string_view process = name.substr(dot + 1, dash - dot - 1), count = name.substr(dash + 1);
+    if (!is_digits(process) || !is_digits(count)) return std::nullopt;
+    return name.substr(0, dot);
+}
+
+bool is_ours(std::string_view name, const SavedNames& saved) {
+    const std::optional<std::string_view> original = original_of_copy_aside(name);
+    return saved && (saved(name) || (original && saved(*original)));
+}
+
+/// Leftovers of our own saves that were cut short. Our saves make regular files only, so a link or a
+/// folder at such a name is someone else's.
+void sweep_temporary_files(const Path& folder, const SavedNames& saved) {
     std::error_code failure;
-    fs::recursive_directory_iterator entry(folder, failure), end;
+    fs::directory_iterator entry(folder, failure), end;
     for (; !failure && entry != end; entry.increment(failure)) {
         const Path& path = entry->path();
-        if (!path.filename().string().ends_with(temporary_suffix)) continue;
-        if (fs::is_directory(entry->symlink_status(failure))) continue;
+        const std::string name = path.filename().string();
+        const std::optional<std::string_view> target = target_of_temporary(name);
+        std::error_code ignored;
+        if (!target || !is_ours(*target, saved) || !fs::is_regular_file(entry->symlink_status(ignored)))
+            continue;
         if (::unlink(path.c_str()) == 0)
             log_info("removed {}, left over from a cut-short save", path.string());
     }
-}
-
-Path free_refuge(const Path& path) {
-    Path refuge = path.string() + ".damaged";
-    for (int n = 2; exists_or_is_link(refuge); ++n) refuge = fmt::format("{}.damaged{}", path.string(), n);
-    return refuge;
 }
 
 enum class Links { Refused, Followed };
@@ -117,12 +136,12 @@ std::optional<std::string> read_regular_file(const Path& path, Links links) {
 
 }  // namespace
 
-Folders::Folders(Path assets_folder, Path data_folder)
+Folders::Folders(Path assets_folder, Path data_folder, const SavedNames& saved)
     : assets(std::move(assets_folder)), data(std::move(data_folder)) {
     std::error_code failure;
     fs::create_directories(data, failure);
     if (failure) log_warning("cannot make the data folder {}: {}", data.string(), failure.message());
-    sweep_temporary_files(data);
+    sweep_temporary_files(data, saved);
 }
 
 std::optional<std::string> read_file(const Path& path) {
@@ -144,25 +163,6 @@ bool write_file(const Path& path, std::string_view content) {
     log_warning("cannot write {}: {}", path.string(), std::strerror(written ? errno : write_error));
     if (made) ::unlink(temporary.path.c_str());
     return false;
-}
-
-bool set_aside(const Path& path) {
-    std::error_code failure;
-    const Path refuge = free_refuge(path);
-    fs::rename(path, refuge, failure);
-    if (failure) {
-        log_warning("{} is unreadable and cannot be set aside: {}", path.string(), failure.message());
-    } else {
-        log_warning("{} is unreadable; it was set aside as {}", path.string(), refuge.filename().string());
-    }
-    return !failure;
-}
-
-bool keep_copy_aside(const Path& path, std::string_view content) {
-    const Path refuge = free_refuge(path);
-    if (!write_file(refuge, content)) return false;
-    log_warning("{} is partly unreadable; a copy was kept as {}", path.string(), refuge.filename().string());
-    return true;
 }
 
 std::optional<std::string> read_resource(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +12,14 @@ namespace engine {
 
 using Path = std::filesystem::path;
 
-/// Where the app's files are. Temporary files that a cut-short save left in the data folder are
-/// removed when it is set up.
+/// Tells whether a name at the top of the data folder is that of a file that the app saves there.
+using SavedNames = std::function<bool(std::string_view name)>;
+
+/// Where the app's files are. When it is set up, the temporary files that a cut-short save left at
+/// the top of the data folder are removed: only those of `write_file`'s own form, made for a file of
+/// `saved` or a copy set aside of one. Sub-folders, such as the asset packs' copies, are left alone.
 struct Folders : Service<Folders> {
-    Folders(Path assets_folder, Path data_folder);
+    Folders(Path assets_folder, Path data_folder, const SavedNames& saved);
 
     const Path assets;  // read only, shipped with the program
     const Path data;    // the player's own
@@ -32,11 +37,16 @@ std::optional<std::string> read_file(const Path& path);
 /// replaced, never written through. A failure is logged.
 [[nodiscard]] bool write_file(const Path& path, std::string_view content);
 
-/// Renames an unreadable file to a free name beside it, and logs that.
+/// The copies set aside of each file, "<name>.damaged", "<name>.damaged2" and on: the newest ones are
+/// kept, so that a file that is damaged at every start cannot fill the folder.
+constexpr int kept_copies_aside = 3;
+
+/// Renames an unreadable file to a new name beside it, and logs that. When a copy set aside before
+/// holds the same bytes, the file is removed instead, since it is kept already.
 bool set_aside(const Path& path);
 
-/// Writes `content`, read from a file that is only partly understood, to a free name beside it
-/// before the file is written over, and logs that.
+/// Writes `content`, read from a file that is only partly understood, to a new name beside it before
+/// the file is written over, and logs that; nothing when a copy set aside before holds these bytes.
 bool keep_copy_aside(const Path& path, std::string_view content);
 
 /// A shipped file by its name, such as "tubesort/levels/1.json" for `data/levels/1.json` in the

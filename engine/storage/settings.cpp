@@ -119,6 +119,14 @@ void Settings::clear() {
     values_.clear();
 }
 
+bool Settings::keep_aside(std::string_view key) const {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return false;
+    Json object = Json::object();
+    std::visit([&](const auto& value) { append_member(object, entry->first, value); }, entry->second);
+    return keep_copy_aside(file_, json_text(object));
+}
+
 bool Settings::save() {
     if (changed_ && !file_is_protected_) changed_ = !write_file(file_, to_json());
     until_save_ = changed_ ? retry_delay : save_delay;

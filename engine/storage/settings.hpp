@@ -26,6 +26,10 @@ public:
     void erase(std::string_view key);
     void clear();
 
+    /// For a stored value that its reader cannot use: keeps it, alone, in a copy beside the file,
+    /// as is done for a value that the settings cannot hold, before it is written over.
+    bool keep_aside(std::string_view key) const;
+
     /// Writes any changes now. They are also written by themselves within a second.
     bool save();
     std::string to_json() const;

@@ -70,6 +70,15 @@ TEST_F(SettingsTest, AValueThatCannotBeReadIsNamedByItsKindInTheLog) {
         EXPECT_TRUE(log.contains(text)) << text;
 }
 
+TEST_F(SettingsTest, AStoredValueThatItsReaderCannotUseIsKeptAsideOnce) {
+    settings().set_string("cube", "not a cube");
+    settings().set_int("level", 2);
+    EXPECT_FALSE(settings().keep_aside("missing"));
+    for (int attempt = 0; attempt < 2; ++attempt) ASSERT_TRUE(settings().keep_aside("cube"));
+    EXPECT_EQ(read_file(file.string() + ".damaged"), R"({"cube":"not a cube"})");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged2"));
+}
+
 TEST_F(SettingsTest, AFailedWriteIsReportedAndPlayGoesOn) {
     std::filesystem::remove_all(data.path());
     settings().set_int("level", 3);

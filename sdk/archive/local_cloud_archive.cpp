@@ -10,11 +10,14 @@ std::string LocalHostCloudArchive::ToJson() const {
     return QJson::ToJson(Data);
 }
 
-void LocalHostCloudArchive::FromJson(std::string_view content) {
+bool LocalHostCloudArchive::FromJson(std::string_view content) {
+    Data = {};
+    if (content.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
     try {
         Data = from_value<OrderedMap<DataItem>>(QJson::Parse(content));
+        return true;
     } catch (const JsonError&) {
-        Data = {};
+        return false;
     }
 }
 
@@ -24,7 +27,9 @@ LocalHostCloudArchiveServer& LocalHostCloudArchiveServer::Instance() {
 }
 
 void LocalHostCloudArchiveServer::StartServer(int) {
-    Cloud.FromJson(engine::settings().get_string(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_STOW_BOX_KEY));
+    // The first write replaces the stored text, so what cannot be read is kept aside first.
+    if (!Cloud.FromJson(engine::settings().get_string(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_STOW_BOX_KEY)))
+        engine::settings().keep_aside(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_STOW_BOX_KEY);
 }
 
 void LocalHostCloudArchiveServer::GetKeys(Callback<CloudArchiveGetKeysResult> success, TextCallback) const {

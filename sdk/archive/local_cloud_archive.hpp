@@ -18,8 +18,8 @@ struct LocalHostCloudArchive {
     OrderedMap<DataItem> Data;
 
     std::string ToJson() const;
-    /// What cannot be read gives an empty archive.
-    void FromJson(std::string_view content);
+    /// What cannot be read gives an empty archive, and false; blank text is an empty archive.
+    bool FromJson(std::string_view content);
 };
 
 /// The cloud archive of channels that bring none: one stored setting, which never leaves the device.

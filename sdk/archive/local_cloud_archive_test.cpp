@@ -47,6 +47,19 @@ TEST_F(CloudArchive, UnreadableTextStartsEmpty) {
     }
 }
 
+TEST_F(CloudArchive, UnreadableStoredTextIsKeptAsideBeforeTheFirstWriteReplacesIt) {
+    for (const char* stored : {"{", "[1]", R"({"a":7})", " "}) {
+        engine::settings().set_string(setting, stored);
+        ASSERT_TRUE(engine::settings().save());
+        restart();
+        sdk().CloudArchive_SetData("level", 3, "abc");
+    }
+    const engine::Path copy = data.path() / "settings.json.damaged";
+    EXPECT_EQ(engine::read_file(copy.string()), fmt::format(R"({{"{}":"{{"}})", setting));
+    EXPECT_EQ(engine::read_file(copy.string() + "3"), fmt::format(R"({{"{}":"{{\"a\":7}}"}})", setting));
+    EXPECT_FALSE(std::filesystem::exists(copy.string() + "4")) << "blank text is no archive";
+}
+
 TEST_F(CloudArchive, AChannelWithItsOwnArchiveDoesNotUseTheLocalOne) {
     start_without_channel(AppChannel::WeChat);
     sdk().CloudArchive_SetData("level", 3, "abc");

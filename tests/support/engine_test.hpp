@@ -21,7 +21,8 @@ protected:
     void restart() {
         runtime.reset();
         phone.emplace();
-        runtime.emplace(engine::RuntimeDef{.assets = engine::locate_assets(), .data = data.path()});
+        runtime.emplace(engine::RuntimeDef{
+            .assets = engine::locate_assets(), .data = data.path(), .saved_names = saved_names});
     }
     void run_frames(int count) {
         for (int i = 0; i < count; ++i) runtime->run_frame();
@@ -30,6 +31,8 @@ protected:
 
     LogWatch log;
     desktop::TemporaryFolder data;
+    /// The app's own files beside the settings, for the next start.
+    engine::SavedNames saved_names;
     std::optional<desktop::Phone> phone;
     std::optional<engine::Runtime> runtime;
 };

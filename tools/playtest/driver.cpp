@@ -24,7 +24,8 @@ Bounds own_bounds(const Object& object) {
 
 Driver::Driver(const DriverDef& def)
     : scratch_(def.data.empty() ? std::make_optional<ScratchFolder>() : std::nullopt),
-      runtime_({locate_assets(), scratch_ ? scratch_->path() : def.data, def.size, def.seed}) {
+      runtime_(
+          {locate_assets(), scratch_ ? scratch_->path() : def.data, def.size, def.seed, app::is_saved_file}) {
     if (def.prepare) def.prepare(phone_);
     app::boot(runtime_, def.channel);
     app::skip_to_menu(runtime_);

@@ -164,6 +164,8 @@ void MainController::load_practice_cube() {
     const std::optional<PelmoCubeInfo> info = PelmoCubeInfo::FromJson(text, error);
     if (!info || !info->FitsCube(*pelmoCube, error)) {
         log_warning("The saved practice cube is left out, since {}", error);
+        // It is written over when practice is left, so it is kept aside first.
+        settings().keep_aside(GameDataModel::PRACTICE_PELMO_CUBE_INFO);
         return pelmoCube->ResetPosition();
     }
     info->ApplyToCube(*pelmoCube);

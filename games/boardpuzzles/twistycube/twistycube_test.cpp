@@ -1,3 +1,4 @@
+#include "engine/storage/json.hpp"
 #include "games/boardpuzzles/twistycube/main_controller.hpp"
 #include "games/boardpuzzles/twistycube/rotate_by_finger.hpp"
 #include "tests/support/app_test.hpp"
@@ -34,6 +35,16 @@ struct TwistyCube : support::AppTest {
             if (PelmoCubeItemInfo(item.object()).position() == place) found = &item.object();
         });
         return found;
+    }
+    /// Whether a copy set aside of the settings holds this text as the saved practice cube.
+    bool is_kept_aside(const std::string& text) const {
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            if (!entry.path().filename().string().starts_with("settings.json.damaged")) continue;
+            const auto copy = parse_json(read_file(entry.path()).value_or(""));
+            if (copy && copy->is_object() && copy->value(GameDataModel::PRACTICE_PELMO_CUBE_INFO, "") == text)
+                return true;
+        }
+        return false;
     }
     void solve() {
         app->tap("Reset");
@@ -113,7 +124,7 @@ TEST_F(TwistyCube, TheSavedTextIsTheSnapshotInOneLine) {
     EXPECT_TRUE(read->_IsSameInfo(snapshot()));
 }
 
-TEST_F(TwistyCube, StoredTextThatIsNoCubeLeavesTheSolvedCubeAndIsLogged) {
+TEST_F(TwistyCube, StoredTextThatIsNoCubeLeavesTheSolvedCubeAndIsLoggedAndKeptAside) {
     cube().Upset(5);
     std::string good = snapshot().ToJson();
     const auto with = [&](std::string_view from, std::string_view to) {
@@ -139,6 +150,7 @@ TEST_F(TwistyCube, StoredTextThatIsNoCubeLeavesTheSolvedCubeAndIsLogged) {
         game().OnPracticeButtonClick();
         EXPECT_TRUE(is_solved()) << text;
         EXPECT_TRUE(log.contains("The saved practice cube is left out")) << text;
+        EXPECT_TRUE(is_kept_aside(text)) << text;
         game().ShowInterface(Type::Splash);
     }
 }

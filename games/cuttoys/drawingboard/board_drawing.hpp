@@ -45,7 +45,7 @@ public:
 
     // --- Saved drawings ---
     /// The index file in the data folder.
-    std::string filename = "drawings.json";
+    std::string filename{index_file_name};
     std::vector<InputEntry> entries;
     /// The next save makes a new file.
     bool isnew = true;

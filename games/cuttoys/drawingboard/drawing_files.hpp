@@ -19,6 +19,9 @@ struct InputEntry {
     bool operator==(const InputEntry&) const = default;
 };
 
+/// The index of the drawings, in the data folder beside them.
+inline constexpr std::string_view index_file_name = "drawings.json";
+
 /// A name of the form that the board gives its drawings, "D_MMddyyyy_HHmmss.png": only such files are
 /// listed, shown or deleted, so an index can never reach the settings or the index itself.
 bool is_drawing_name(std::string_view name);
