@@ -1,5 +1,6 @@
 #include "games/boardpuzzles/snakesladders/game_manager.hpp"
 #include "games/boardpuzzles/snakesladders/jumps.hpp"
+#include "games/common/sounds.hpp"
 #include "tests/support/app_test.hpp"
 
 namespace games::snakesladders {
@@ -14,18 +15,22 @@ protected:
     }
     static number_square& dice() { return *number_square::instance; }
 
-    /// Puts the player's token on `start` and walks a throw of `pips` from there.
-    void walk(gameManager& game, int start, int pips) {
+    /// Puts the side's token on `start` and sets off a throw of `pips` from there.
+    static void set_off(gameManager& game, int start, int pips, int side = 1) {
         dice().stop_routines();  // the computer may have begun a throw
-        game.second_Player->move_Permit_Granted = false;
-        Follow_The_Path& token = *game.first_Player;
+        (side == 1 ? game.second_Player : game.first_Player)->move_Permit_Granted = false;
+        Follow_The_Path& token = side == 1 ? *game.first_Player : *game.second_Player;
         token.stand_on(start);
         token.waypoint_Index = start + 1;
-        game.first_player_Start_Waypoint = start;
-        dice().player_Throw = 1;
+        (side == 1 ? game.first_player_Start_Waypoint : game.second_player_Start_Waypoint) = start;
+        dice().player_Throw = side;
         dice().allow_Dice_Roll = false;
         game.dice_Number_Acheived = pips;
-        game.change_Player_Position(1);
+        game.change_Player_Position(side);
+    }
+    /// Puts the player's token on `start` and walks a throw of `pips` from there.
+    void walk(gameManager& game, int start, int pips) {
+        set_off(game, start, pips);
         ASSERT_TRUE(app->wait_until([] { return dice().allow_Dice_Roll; }, 10));
     }
 };
@@ -75,6 +80,30 @@ TEST_F(SnakesAndLadders, TheLastSquareWinsAndTheGameStartsAgainThreeSecondsLater
     EXPECT_FALSE(game.win_Dialog->is_active());
     EXPECT_EQ(game.first_player_Start_Waypoint, 0);
     EXPECT_EQ(game.first_Player->object().position(), game.first_Player->way_Points[0]->position());
+}
+
+TEST_F(SnakesAndLadders, AWinSoundsOnceWhoeverWins) {
+    gameManager& game = open();
+    const Sound fanfare = sounds::fanfare(), lament = game.win_Dialog->child(1).get<AudioSource>().sound;
+    int fanfares = 0, laments = 0;
+    const Subscription listening = audio().started.subscribe([&](const Sound& sound) {
+        fanfares += sound == fanfare;
+        laments += sound == lament;
+    });
+    // Each win leaves the dialog's messages as it showed them, for the next win to find.
+    for (const int winner : {1, 2, 2, 1}) {
+        SCOPED_TRACE(winner);
+        ASSERT_TRUE(app->wait_until([&] { return !game.game_Over; }, 4));
+        set_off(game, 98, 2, winner);
+        for (int frame = 0; frame < 120 && !game.win_Dialog->is_active(); ++frame) {
+            fanfares = laments = 0;
+            app->run_frame();
+        }
+        ASSERT_TRUE(game.win_Dialog->is_active());
+        EXPECT_EQ(fanfares, winner == 1 ? 1 : 0);
+        EXPECT_EQ(laments, winner == 2 ? 1 : 0);
+    }
+    audio().started.unsubscribe(listening);
 }
 
 TEST_F(SnakesAndLadders, ASixKeepsTheTurnAndEveryOtherThrowPassesIt) {
