@@ -149,6 +149,40 @@ TEST_F(SnakesAndLadders, TheDiceCallsOnlyForThePlayersThrowAndTumblesWhileThrown
     EXPECT_FALSE(app->is_shown("TapToThrow"));
 }
 
+TEST_F(SnakesAndLadders, TheWholeDiceIsDimmedWhileNoThrowIsAllowed) {
+    open();
+    const Object& dice_object = *app->find("DiceHolder")->find("Dice");
+    // Whatever draws the dice: its image and anything laid over it.
+    const auto colours = [&] {
+        std::vector<Colour> seen;
+        std::vector<const Object*> todo{&dice_object};
+        while (!todo.empty()) {
+            const Object* each = todo.back();
+            todo.pop_back();
+            if (const Image* image = each->try_get<Image>()) seen.push_back(image->colour);
+            for (const Object* child : each->children()) todo.push_back(child);
+        }
+        return seen;
+    };
+    dice().stop_routines();
+    dice().player_Throw = 1;  // so that the computer does not throw
+    constexpr float dim = 150.0f / 255;
+    for (const bool allowed : {false, true, false}) {
+        SCOPED_TRACE(allowed);
+        dice().allow_Dice_Roll = allowed;
+        app->run_frame();
+        const std::vector<Colour> seen = colours();
+        ASSERT_FALSE(seen.empty());
+        for (const Colour colour : seen) {
+            const float expected = allowed ? 1 : dim;
+            EXPECT_FLOAT_EQ(colour.r, expected);
+            EXPECT_FLOAT_EQ(colour.g, expected);
+            EXPECT_FLOAT_EQ(colour.b, expected);
+            EXPECT_FLOAT_EQ(colour.a, expected);
+        }
+    }
+}
+
 TEST_F(SnakesAndLadders, ATapOnTheDiceSoundsItsRattleAlone) {
     open();
     ASSERT_TRUE(app->wait_until([] { return dice().allow_Dice_Roll && dice().player_Throw == 1; }, 20));
