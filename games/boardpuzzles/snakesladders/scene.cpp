@@ -374,6 +374,8 @@ void add_win_dialog(Object& root, gameManager& manager) {
     add_confetti_behind(add_message("YouWin", "You win!", palette::coral, player));
     add_message("IWin", "I win!", palette::sky, computer)
         .add<AudioSource>({.sound = lose_sound(), .plays_on_enable = true});
+    // Made hidden, so that neither message's sound starts as the game opens.
+    dialog.set_active(false);
     manager.win_Dialog = dialog;
 }
 

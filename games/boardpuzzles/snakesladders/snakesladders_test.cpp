@@ -82,11 +82,19 @@ TEST_F(SnakesAndLadders, TheLastSquareWinsAndTheGameStartsAgainThreeSecondsLater
     EXPECT_EQ(game.first_Player->object().position(), game.first_Player->way_Points[0]->position());
 }
 
-TEST_F(SnakesAndLadders, AWinSoundsOnceWhoeverWins) {
+TEST_F(SnakesAndLadders, AWinSoundsOnceWhoeverWinsAndTheStartSoundsNoWin) {
+    std::vector<Sound> at_start;
+    Subscription listening =
+        audio().started.subscribe([&](const Sound& sound) { at_start.push_back(sound); });
     gameManager& game = open();
+    app->run_frame();
+    audio().started.unsubscribe(listening);
     const Sound fanfare = sounds::fanfare(), lament = game.win_Dialog->child(1).get<AudioSource>().sound;
+    EXPECT_EQ(std::ranges::count(at_start, fanfare), 0);
+    EXPECT_EQ(std::ranges::count(at_start, lament), 0);
+
     int fanfares = 0, laments = 0;
-    const Subscription listening = audio().started.subscribe([&](const Sound& sound) {
+    listening = audio().started.subscribe([&](const Sound& sound) {
         fanfares += sound == fanfare;
         laments += sound == lament;
     });
