@@ -438,6 +438,40 @@ TEST_F(Penalty, TheGoalTriggerIsArmedAgainOnlyWhenTheNextTurnIsSetUp) {
     EXPECT_FALSE(manager().goaldone) << "a ball that rolled in after the decision counts for nothing";
 }
 
+TEST_F(Penalty, AKickStaysAsItIsCountedWhateverRollsInAfterwards) {
+    struct Case {
+        /// Seconds from the judge's miss to the ball rolling into the goal.
+        float rolls_in_after;
+        bool counts_as_goal;
+    };
+    // The goal trigger, not the judge, decides the count, up to the moment the mark is filled.
+    for (const auto [rolls_in_after, counts_as_goal] : {Case{0.5f, true}, Case{1.2f, false}}) {
+        SCOPED_TRACE(rolls_in_after);
+        app->open(30);
+        app->wait(1);
+        SoccerBall_Manager& game = manager();
+        const Sound cheer = game.goalcheering->sound;
+        int cheers = 0;
+        const Subscription listening =
+            audio().started.subscribe([&](const Sound& sound) { cheers += sound == cheer; });
+        const auto goal_lines = [&] { return std::ranges::count(log.lines(), "goal"); };
+        const auto goals_logged = goal_lines();
+
+        findgoal::EventFinishShoot.raise(false, Area::None);
+        app->wait(rolls_in_after);
+        kicker().on_trigger_enter(app->get("GoalTrigger"));
+        app->wait(2.5f - rolls_in_after);  // the mark at 1 s, the splash at 2 s
+        audio().started.unsubscribe(listening);
+
+        EXPECT_EQ(game.goalcounter, counts_as_goal ? 1 : 0);
+        EXPECT_EQ(game.misscounter, counts_as_goal ? 0 : 1);
+        EXPECT_EQ(game.allimages[0]->sprite, counts_as_goal ? game.goaled : game.notgoaled);
+        EXPECT_EQ(app->text("Splash/Words") == "GOAL!", counts_as_goal);
+        EXPECT_EQ(cheers, counts_as_goal ? 1 : 0);
+        EXPECT_EQ(goal_lines() - goals_logged, counts_as_goal ? 1 : 0);
+    }
+}
+
 TEST_F(Penalty, TheSpotsCycleThroughTheFirstThreeRowsAndAShortTableStaysAtItsEnd) {
     SoccerBall_Manager& game = manager();
     std::vector<int> seen;

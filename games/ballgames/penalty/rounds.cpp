@@ -134,9 +134,13 @@ void ResetAfterFinish::myfunc() {
     manager.score->set_number(manager.numscore);
     ++(manager.goaldone ? manager.goalcounter : manager.misscounter);
     call_after(splash_delay, &ResetAfterFinish::myfunc2);
-    // When a button has already set up the next turn, the round ends from here.
-    if (Run::pending(object()) == 0)
+    if (Run::pending(object()) == 0) {
+        // A button has already set up the next turn, whose trigger is armed; the round ends from here.
         Demo_Kick::share->call_after(round_end_delay, &Demo_Kick::end_round_if_done);
+    } else {
+        // The kick is counted: a ball that rolls in from now on is not celebrated as a goal.
+        Kickball::shareAI->goal = false;
+    }
 }
 
 void ResetAfterFinish::myfunc2() {

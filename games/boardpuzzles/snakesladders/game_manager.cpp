@@ -73,9 +73,10 @@ void gameManager::check_win(int side) {
     if (token.waypoint_Index != std::ssize(token.way_Points)) return;
     token.waypoint_Index = 0;
     set_dialog_order(dialog_in_front);
-    win_Dialog->set_active(true);
+    // The winner's message is chosen before the dialog shows, so that only its sound starts.
     win_Dialog->child(0).set_active(side == 1);
     win_Dialog->child(1).set_active(side == 2);
+    win_Dialog->set_active(true);
     game_Over = true;
     call_after(gate_delay, &gameManager::myintfunc);
     call_after(restart_delay, &gameManager::restart_game);

@@ -339,10 +339,9 @@ Object& add_dice(Object& root, Object& hud, float below_centre) {
         add_image(holder, "Shadow", {.at = {4, -side * 0.44f}, .size = {side * 1.05f, side * 0.34f}},
                   {.sprite = sprites::glow(), .colour = rgb(0x14506A, 0.6f)})
             .object();
-    // The body of the dice stays solid; only its pips fade while it may not be thrown.
-    Object& body =
-        add_image(holder, "Dice", Layout::fill(), {.sprite = load_sprite("snakesladders/diebody")}).object();
-    dice.image = add_image(body, "Pips", Layout::fill(), {.sprite = dice.dice_Sides[5]->sprite});
+    // Each face is a whole dice, so that dimming the image dims all of it.
+    dice.image = add_image(holder, "Dice", Layout::fill(), {.sprite = dice.dice_Sides[5]->sprite});
+    Object& body = dice.image->object();
     Object& call = add_text(holder, "TapToThrow", {.at = {side * 1.42f, 0}}, "Tap to roll",
                             {.size = 40,
                              .colour = palette::white,
@@ -375,6 +374,8 @@ void add_win_dialog(Object& root, gameManager& manager) {
     add_confetti_behind(add_message("YouWin", "You win!", palette::coral, player));
     add_message("IWin", "I win!", palette::sky, computer)
         .add<AudioSource>({.sound = lose_sound(), .plays_on_enable = true});
+    // Made hidden, so that neither message's sound starts as the game opens.
+    dialog.set_active(false);
     manager.win_Dialog = dialog;
 }
 

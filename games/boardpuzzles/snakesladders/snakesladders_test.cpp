@@ -1,5 +1,6 @@
 #include "games/boardpuzzles/snakesladders/game_manager.hpp"
 #include "games/boardpuzzles/snakesladders/jumps.hpp"
+#include "games/common/sounds.hpp"
 #include "tests/support/app_test.hpp"
 
 namespace games::snakesladders {
@@ -14,18 +15,22 @@ protected:
     }
     static number_square& dice() { return *number_square::instance; }
 
-    /// Puts the player's token on `start` and walks a throw of `pips` from there.
-    void walk(gameManager& game, int start, int pips) {
+    /// Puts the side's token on `start` and sets off a throw of `pips` from there.
+    static void set_off(gameManager& game, int start, int pips, int side = 1) {
         dice().stop_routines();  // the computer may have begun a throw
-        game.second_Player->move_Permit_Granted = false;
-        Follow_The_Path& token = *game.first_Player;
+        (side == 1 ? game.second_Player : game.first_Player)->move_Permit_Granted = false;
+        Follow_The_Path& token = side == 1 ? *game.first_Player : *game.second_Player;
         token.stand_on(start);
         token.waypoint_Index = start + 1;
-        game.first_player_Start_Waypoint = start;
-        dice().player_Throw = 1;
+        (side == 1 ? game.first_player_Start_Waypoint : game.second_player_Start_Waypoint) = start;
+        dice().player_Throw = side;
         dice().allow_Dice_Roll = false;
         game.dice_Number_Acheived = pips;
-        game.change_Player_Position(1);
+        game.change_Player_Position(side);
+    }
+    /// Puts the player's token on `start` and walks a throw of `pips` from there.
+    void walk(gameManager& game, int start, int pips) {
+        set_off(game, start, pips);
         ASSERT_TRUE(app->wait_until([] { return dice().allow_Dice_Roll; }, 10));
     }
 };
@@ -77,6 +82,38 @@ TEST_F(SnakesAndLadders, TheLastSquareWinsAndTheGameStartsAgainThreeSecondsLater
     EXPECT_EQ(game.first_Player->object().position(), game.first_Player->way_Points[0]->position());
 }
 
+TEST_F(SnakesAndLadders, AWinSoundsOnceWhoeverWinsAndTheStartSoundsNoWin) {
+    std::vector<Sound> at_start;
+    Subscription listening =
+        audio().started.subscribe([&](const Sound& sound) { at_start.push_back(sound); });
+    gameManager& game = open();
+    app->run_frame();
+    audio().started.unsubscribe(listening);
+    const Sound fanfare = sounds::fanfare(), lament = game.win_Dialog->child(1).get<AudioSource>().sound;
+    EXPECT_EQ(std::ranges::count(at_start, fanfare), 0);
+    EXPECT_EQ(std::ranges::count(at_start, lament), 0);
+
+    int fanfares = 0, laments = 0;
+    listening = audio().started.subscribe([&](const Sound& sound) {
+        fanfares += sound == fanfare;
+        laments += sound == lament;
+    });
+    // Each win leaves the dialog's messages as it showed them, for the next win to find.
+    for (const int winner : {1, 2, 2, 1}) {
+        SCOPED_TRACE(winner);
+        ASSERT_TRUE(app->wait_until([&] { return !game.game_Over; }, 4));
+        set_off(game, 98, 2, winner);
+        for (int frame = 0; frame < 120 && !game.win_Dialog->is_active(); ++frame) {
+            fanfares = laments = 0;
+            app->run_frame();
+        }
+        ASSERT_TRUE(game.win_Dialog->is_active());
+        EXPECT_EQ(fanfares, winner == 1 ? 1 : 0);
+        EXPECT_EQ(laments, winner == 2 ? 1 : 0);
+    }
+    audio().started.unsubscribe(listening);
+}
+
 TEST_F(SnakesAndLadders, ASixKeepsTheTurnAndEveryOtherThrowPassesIt) {
     gameManager& game = open();
     std::vector<std::pair<int, int>> throws;
@@ -118,6 +155,40 @@ TEST_F(SnakesAndLadders, TheDiceCallsOnlyForThePlayersThrowAndTumblesWhileThrown
     game.game_Over = true;
     app->run_frame();
     EXPECT_FALSE(app->is_shown("TapToThrow"));
+}
+
+TEST_F(SnakesAndLadders, TheWholeDiceIsDimmedWhileNoThrowIsAllowed) {
+    open();
+    const Object& dice_object = *app->find("DiceHolder")->find("Dice");
+    // Whatever draws the dice: its image and anything laid over it.
+    const auto colours = [&] {
+        std::vector<Colour> seen;
+        std::vector<const Object*> todo{&dice_object};
+        while (!todo.empty()) {
+            const Object* each = todo.back();
+            todo.pop_back();
+            if (const Image* image = each->try_get<Image>()) seen.push_back(image->colour);
+            for (const Object* child : each->children()) todo.push_back(child);
+        }
+        return seen;
+    };
+    dice().stop_routines();
+    dice().player_Throw = 1;  // so that the computer does not throw
+    constexpr float dim = 150.0f / 255;
+    for (const bool allowed : {false, true, false}) {
+        SCOPED_TRACE(allowed);
+        dice().allow_Dice_Roll = allowed;
+        app->run_frame();
+        const std::vector<Colour> seen = colours();
+        ASSERT_FALSE(seen.empty());
+        for (const Colour colour : seen) {
+            const float expected = allowed ? 1 : dim;
+            EXPECT_FLOAT_EQ(colour.r, expected);
+            EXPECT_FLOAT_EQ(colour.g, expected);
+            EXPECT_FLOAT_EQ(colour.b, expected);
+            EXPECT_FLOAT_EQ(colour.a, expected);
+        }
+    }
 }
 
 TEST_F(SnakesAndLadders, ATapOnTheDiceSoundsItsRattleAlone) {
