@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/handed_work.hpp"
 #include "games/common/game.hpp"
 
 namespace games::drawingboard {
@@ -34,6 +35,8 @@ private:
         std::string name;
         Path path;
         int ticket;
+        /// Let go of once its thumbnail is in `made_`.
+        HandedWork work;
     };
     struct Made {
         std::string name;
