@@ -23,7 +23,7 @@ Routine BoardDrawing::start_up() {
         std::make_unique<TextureDrawingAux>(static_cast<int>(size.x), static_cast<int>(size.y), 1);
     textureDrawingAux->Clear(eraseColor);
     imageCanvas->sprite = Sprite{textureDrawingAux->Texture()};
-    thumbnails_ = std::make_unique<Thumbnails>(textureDrawingAux->pixels().size(), thumbnail_side);
+    thumbnails_ = std::make_unique<Thumbnails>(largest_drawing, thumbnail_side);
     co_await next_frame();
     isnew = true;
     ClearCanvas();

@@ -111,7 +111,7 @@ private:
     void clear_grid();
     /// Puts the thumbnails that have been made since the last frame into the grid.
     void show_made_thumbnails();
-    /// Nothing for a missing file, or one that is no picture of the canvas's size or smaller.
+    /// Nothing for a missing file, or one that is no picture up to `largest_drawing`.
     std::optional<Bitmap> read_drawing(const std::string& path) const;
     void show_toast(const std::string& text);
 

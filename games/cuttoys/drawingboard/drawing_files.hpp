@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.hpp"
 #include "engine/storage/files.hpp"
 
 namespace games::drawingboard {
+
+/// The largest picture that is read as a drawing. A drawing is as large as the canvas of the screen that
+/// made it, which may be larger than this one's, but no phone's screen reaches this; a picture whose
+/// header claims more is refused before it is decoded, as it could take all memory.
+inline constexpr engine::IVec2 largest_drawing{4096};
 
 /// One saved drawing in the index.
 struct InputEntry {

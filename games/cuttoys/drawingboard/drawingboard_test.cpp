@@ -325,9 +325,8 @@ TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOn
     const Path saved = file(stored_index()[0].DrawingName);
     const std::string png = read_file(saved).value();
     std::filesystem::remove(saved);
-    const IVec2 canvas = board().textureDrawingAux->pixels().size();
     std::vector<InputEntry> many{{"D_01012024_000000.png", 1}};
-    ASSERT_TRUE(write_file(file(many[0].DrawingName), Bitmap({canvas.x + 1, 8}, red).to_png()));
+    ASSERT_TRUE(write_file(file(many[0].DrawingName), Bitmap({largest_drawing.x + 1, 8}, red).to_png()));
     constexpr int copies = 30;
     for (int i = 1; i <= copies; ++i) {
         many.emplace_back(fmt::format("D_01012024_0000{:02}.png", i), i + 1);
@@ -349,12 +348,12 @@ TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOn
             shown.push_back(item->find("Picture")->get<Image>().sprite.texture);
         return shown;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::ranges::count(pictures(), nullptr) > 1 && std::chrono::steady_clock::now() < deadline)
-        app->run_frame();
+    EXPECT_EQ(std::ranges::count(pictures(), nullptr), static_cast<long>(pictures().size()));
+    // The driver's frames wait for the thumbnails asked for, as a player's slower ones would.
+    app->run_frame();
     const std::vector<TexturePtr> shown = pictures();
     ASSERT_EQ(shown.size(), many.size());
-    EXPECT_EQ(shown[0], nullptr) << "a picture larger than the canvas is no drawing";
+    EXPECT_EQ(shown[0], nullptr) << "a picture larger than any screen is no drawing";
     for (std::size_t i = 1; i < shown.size(); ++i) {
         ASSERT_NE(shown[i], nullptr) << i;
         EXPECT_LE(std::max(shown[i]->size().x, shown[i]->size().y), 192) << i;
@@ -365,6 +364,49 @@ TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOn
     EXPECT_EQ(board().EditoptionImage->sprite.texture, nullptr);
     board().Edit();
     EXPECT_EQ(board().textureDrawingAux->pixels(), before);
+}
+
+TEST_F(DrawingBoard, ADrawingFromATallerScreenIsShownWholeAndCentredOnEdit) {
+    restart({.size = {540, 1200}});
+    open();
+    app->drag({Driver::at(0.1f, 0.2f), Driver::at(0.9f, 0.8f)}, 0.3f);
+    app->drag({Driver::at(0.1f, 0.5f), Driver::at(0.9f, 0.5f)}, 0.3f);
+    board().SaveToFile();
+    const std::optional<Bitmap> saved =
+        Bitmap::from_png(read_file(file(stored_index().at(0).DrawingName)).value());
+    ASSERT_TRUE(saved);
+
+    restart();
+    open();
+    const Bitmap canvas = board().textureDrawingAux->pixels();
+    ASSERT_LT(canvas.height(), saved->height());
+    play("tap Gallery\nwait 0.3");
+    const TexturePtr thumbnail = app->get("Drawing(Clone)").find("Picture")->get<Image>().sprite.texture;
+    ASSERT_NE(thumbnail, nullptr) << "the thumbnail shows it";
+    board().GetEditnumber(0);
+    const TexturePtr preview = board().EditoptionImage->sprite.texture;
+    ASSERT_NE(preview, nullptr) << "the preview shows it";
+    for (const TexturePtr& picture : {thumbnail, preview}) {
+        // Whole: shrunk, so the proportions hold to within a pixel.
+        const Vec2 size = picture->size();
+        EXPECT_LT(size.y, saved->height());
+        EXPECT_NEAR(size.x, size.y * static_cast<float>(saved->width()) / static_cast<float>(saved->height()),
+                    1);
+    }
+
+    board().Edit();
+    const IVec2 corner = canvas.size() / 2 - saved->size() / 2;
+    const Bitmap& edited = board().textureDrawingAux->pixels();
+    int differing = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const IVec2 from = IVec2{x, y} - corner;
+            differing += saved->contains(from.x, from.y) ? edited.at(x, y) != saved->at(from.x, from.y)
+                                                         : edited.at(x, y) != canvas.at(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "centred, with integer halving, and cut at the edges";
+    EXPECT_LT(std::ranges::count(edited.pixels(), white), std::ranges::count(canvas.pixels(), white));
 }
 
 TEST_F(DrawingBoard, SharingHandsOnTheChosenFileAndLogsWhatTheShareSheetSaid) {

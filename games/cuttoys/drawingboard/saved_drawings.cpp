@@ -138,8 +138,7 @@ void BoardDrawing::show_made_thumbnails() {
 std::optional<Bitmap> BoardDrawing::read_drawing(const std::string& path) const {
     if (path.empty()) return std::nullopt;
     const std::optional<std::string> bytes = read_drawing_file(path);
-    // No drawing is larger than the canvas, and a picture that claims to be would take all memory.
-    return bytes ? Bitmap::from_png(*bytes, textureDrawingAux->pixels().size()) : std::nullopt;
+    return bytes ? Bitmap::from_png(*bytes, largest_drawing) : std::nullopt;
 }
 
 Sprite BoardDrawing::LoadSprite(const std::string& path) const {
