@@ -118,7 +118,10 @@ void BoardDrawing::OnPointerUp(const PointerEvent& event) {
 }
 
 void BoardDrawing::on_frame() {
-    if (thumbnails_) show_made_thumbnails();
+    if (thumbnails_) {
+        if (DrawingsPanel->is_active()) fill_grid();
+        show_made_thumbnails();
+    }
     if (!drawPencil) {
         // A finger that rests on the paper makes no sound.
         if (++still_frames_ == still_frames_before_quiet) {

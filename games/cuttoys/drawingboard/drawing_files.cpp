@@ -1,7 +1,7 @@
 #include "games/cuttoys/drawingboard/drawing_files.hpp"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/json.hpp"
@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view drawing_prefix = "D_", drawing_suffix = ".png";
 /// The time stamp "MMddyyyy_HHmmss" between them.
 constexpr std::size_t date_digits = 8, time_digits = 6;
+/// Of the listed drawings that have no file, the log names this many and counts the rest.
+constexpr std::size_t missing_names_logged = 3;
 
 bool is_digits(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -29,6 +31,28 @@ std::optional<std::vector<InputEntry>> read_index(const engine::Path& path) {
     if (!text) return std::nullopt;
     if (text->empty() || *text == "{}") return std::vector<InputEntry>{};
     return JsonHelper::FromJson(*text);
+}
+
+std::unordered_set<std::string> names_of(const std::vector<InputEntry>& entries) {
+    std::unordered_set<std::string> names;
+    for (const InputEntry& entry : entries) names.insert(entry.DrawingName);
+    return names;
+}
+
+/// In one line, however long the list.
+void log_missing(const std::vector<InputEntry>& entries, const std::vector<std::string>& files) {
+    const std::unordered_set<std::string_view> found(files.begin(), files.end());
+    std::size_t missing = 0;
+    std::string named;
+    for (const InputEntry& entry : entries) {
+        if (found.contains(entry.DrawingName)) continue;
+        if (++missing <= missing_names_logged) named += (missing > 1 ? ", " : "") + entry.DrawingName;
+    }
+    if (missing == 0) return;
+    const bool is_one = missing == 1;
+    engine::log_warning("{} {} of the list {} no file, and {} no picture: {}{}", missing,
+                        is_one ? "drawing" : "drawings", is_one ? "has" : "have", is_one ? "shows" : "show",
+                        named, missing > missing_names_logged ? ", ..." : "");
 }
 
 }  // namespace
@@ -101,19 +125,21 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filenam
     }
 
     std::vector<InputEntry> entries = std::move(*listed);
-    std::set<std::string> names;
-    for (const InputEntry& entry : entries) names.insert(entry.DrawingName);
+    const std::unordered_set<std::string> names = names_of(entries);
     const std::size_t known = entries.size();
+    std::vector<std::string> files = find_drawing_files();
+    log_missing(entries, files);
     engine::Settings& stored = engine::settings();
-    for (std::string& name : find_drawing_files()) {
+    for (std::string& name : files) {
         if (names.contains(name)) continue;
         const int number = engine::saturating_add(stored.get_int("dno"), 1);
         stored.set_int("dno", number);
         entries.emplace_back(std::move(name), number);
     }
-    if (entries.size() > known)
-        engine::log_warning("{} drawings were missing from their list, and are listed again",
-                            entries.size() - known);
+    if (const std::size_t relisted = entries.size() - known; relisted == 1)
+        engine::log_warning("1 drawing was missing from its list, and is listed again");
+    else if (relisted > 1)
+        engine::log_warning("{} drawings were missing from their list, and are listed again", relisted);
 
     if ((is_damaged || entries.size() > known) && may_write && !SaveToJSON(entries, filename))
         engine::log_error("The new list of drawings could not be written");

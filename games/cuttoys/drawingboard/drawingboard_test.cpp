@@ -352,7 +352,7 @@ TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOn
     // The driver's frames wait for the thumbnails asked for, as a player's slower ones would.
     app->run_frame();
     const std::vector<TexturePtr> shown = pictures();
-    ASSERT_EQ(shown.size(), many.size());
+    ASSERT_GE(shown.size(), 9u) << "the rows in view";
     EXPECT_EQ(shown[0], nullptr) << "a picture larger than any screen is no drawing";
     for (std::size_t i = 1; i < shown.size(); ++i) {
         ASSERT_NE(shown[i], nullptr) << i;
@@ -364,6 +364,65 @@ TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOn
     EXPECT_EQ(board().EditoptionImage->sprite.texture, nullptr);
     board().Edit();
     EXPECT_EQ(board().textureDrawingAux->pixels(), before);
+}
+
+TEST_F(DrawingBoard, ALongListOpensAtOnceAndMakesItemsForTheRowsInViewAlone) {
+    constexpr int count = 30000;
+    save_new_drawing();
+    std::vector<InputEntry> listed;
+    for (int i = 0; i < count; ++i) listed.emplace_back(fmt::format("D_01012024_{:06}.png", i), i + 1);
+    listed[1] = stored_index().at(0);
+    ASSERT_TRUE(write_file(file(board().filename), JsonHelper::ToJson(listed)));
+    restart();
+    open();
+    const auto told = [&](std::string_view text) {
+        return std::ranges::count_if(
+            log.lines(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(told("no file"), 1);
+    EXPECT_EQ(told(fmt::format("{} drawings of the list have no file", count - 1)), 1);
+    EXPECT_EQ(told("D_01012024_000003.png, ..."), 1) << "the first few are named, and no more";
+    const std::size_t lines = log.lines().size();
+
+    const auto start = std::chrono::steady_clock::now();
+    board().OpenDrawingpanel();
+    app->run_frame();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(log.lines().size(), lines) << "a missing file is not told again";
+    const Object& view = *board().parentobj->parent();
+    // The rows that a view may cut into, and one more either side.
+    const int rows_in_view = static_cast<int>(std::ceil(view.get<UiRect>().size().y / 240)) + 1;
+    EXPECT_LE(board().parentobj->child_count(), 3 * (rows_in_view + 2));
+    for (Object* item : board().parentobj->children()) {
+        if (item->get<DrawingButton>().buttonno == 1) {
+            EXPECT_NE(item->find("Picture")->get<Image>().sprite.texture, nullptr)
+                << "the real drawing shows";
+        }
+    }
+
+    // Scrolled on, each picture in view answers for its own place in the list.
+    const Rect shown = Driver::screen_area_of(view);
+    for (int drag = 0; drag < 3; ++drag)
+        app->drag(
+            {shown.centre() - Vec2{0, shown.size().y / 3}, shown.centre() + Vec2{0, shown.size().y / 3}},
+            0.2f);
+    app->wait(3);
+    const Rect content = Driver::screen_area_of(*board().parentobj);
+    ASSERT_GT(content.max.y - shown.max.y, 3 * 240) << "it has scrolled some rows on";
+    int tapped = 0;
+    for (int row = 0; row < count / 3; ++row) {
+        const float y = content.max.y - (static_cast<float>(row) + 0.5f) * 240;
+        if (y > shown.max.y - 120 || y < shown.min.y + 120) continue;
+        for (int column = 0; column < 3; ++column) {
+            board().Imagenumbertoedit = -1;
+            app->tap(Vec2{content.min.x + (static_cast<float>(column) + 0.5f) * content.size().x / 3, y});
+            EXPECT_EQ(board().Imagenumbertoedit, row * 3 + column);
+            board().Close();
+            ++tapped;
+        }
+    }
+    EXPECT_GE(tapped, 9);
+    EXPECT_LE(board().parentobj->child_count(), 3 * (rows_in_view + 2)) << "those scrolled past are gone";
 }
 
 TEST_F(DrawingBoard, ADrawingFromATallerScreenIsShownWholeAndCentredOnEdit) {
@@ -585,6 +644,7 @@ TEST_F(DrawingBoard, ADrawingWhoseEntryWasNeverWrittenIsListedAgain) {
     open();
     EXPECT_THAT(board().entries, ElementsAre(both[0], InputEntry(both[1].DrawingName, 3)));
     EXPECT_EQ(stored_index(), board().entries);
+    EXPECT_TRUE(log.contains("1 drawing was missing from its list, and is listed again"));
 }
 
 TEST_F(DrawingBoard, AFailedWriteIsNoSuccessAndLeavesNothingHalfSaved) {

@@ -42,6 +42,8 @@ private:
         std::string name;
         int ticket;
         std::optional<Bitmap> picture;
+        /// No picture, as there is no file: the board logs those when it reads its list.
+        bool is_missing = false;
     };
 
     void work(const std::stop_token& stop);
