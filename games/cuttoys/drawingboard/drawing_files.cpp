@@ -1,6 +1,7 @@
 #include "games/cuttoys/drawingboard/drawing_files.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/core/log.hpp"
@@ -33,10 +34,40 @@ std::optional<std::vector<InputEntry>> read_index(const engine::Path& path) {
     return JsonHelper::FromJson(*text);
 }
 
-std::unordered_set<std::string> names_of(const std::vector<InputEntry>& entries) {
-    std::unordered_set<std::string> names;
+/// "dno" only grows, so that numbers stay unique; but a kill between the writes of the list and of the
+/// settings leaves it behind the list.
+void catch_up_counter(const std::vector<InputEntry>& entries) {
+    const int counted = engine::settings().get_int("dno");
+    int highest = counted;
+    for (const InputEntry& entry : entries) highest = std::max(highest, entry.DrawingNumber);
+    if (highest == counted) return;
+    engine::log_info("The drawing counter was at {}, behind its list, and goes on from {}", counted, highest);
+    engine::settings().set_int("dno", highest);
+}
+
+/// Appends the drawing files that the list does not name, each with a new number.
+void list_again(std::vector<InputEntry>& entries, const std::vector<std::string>& files) {
+    std::unordered_set<std::string_view> names;
     for (const InputEntry& entry : entries) names.insert(entry.DrawingName);
-    return names;
+    std::size_t relisted = 0, unnumbered = 0;
+    for (const std::string& name : files) {
+        if (names.contains(name)) continue;
+        const std::optional<int> number = next_drawing_number();
+        if (!number) {
+            ++unnumbered;
+            continue;
+        }
+        engine::settings().set_int("dno", *number);
+        entries.emplace_back(name, *number);
+        ++relisted;
+    }
+    if (relisted == 1)
+        engine::log_warning("1 drawing was missing from its list, and is listed again");
+    else if (relisted > 1)
+        engine::log_warning("{} drawings were missing from their list, and are listed again", relisted);
+    if (unnumbered > 0)
+        engine::log_warning("{} drawing files stay out of their list, as no drawing number is left",
+                            unnumbered);
 }
 
 /// In one line, however long the list.
@@ -95,6 +126,12 @@ std::optional<std::vector<InputEntry>> JsonHelper::FromJson(std::string_view jso
     return entries;
 }
 
+std::optional<int> next_drawing_number() {
+    const int counted = engine::settings().get_int("dno");
+    if (counted == std::numeric_limits<int>::max()) return std::nullopt;
+    return counted + 1;
+}
+
 engine::Path FileHandler::GetPath(const std::string& filename) {
     return engine::folders().data / filename;
 }
@@ -125,21 +162,11 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filenam
     }
 
     std::vector<InputEntry> entries = std::move(*listed);
-    const std::unordered_set<std::string> names = names_of(entries);
+    catch_up_counter(entries);
     const std::size_t known = entries.size();
-    std::vector<std::string> files = find_drawing_files();
+    const std::vector<std::string> files = find_drawing_files();
     log_missing(entries, files);
-    engine::Settings& stored = engine::settings();
-    for (std::string& name : files) {
-        if (names.contains(name)) continue;
-        const int number = engine::saturating_add(stored.get_int("dno"), 1);
-        stored.set_int("dno", number);
-        entries.emplace_back(std::move(name), number);
-    }
-    if (const std::size_t relisted = entries.size() - known; relisted == 1)
-        engine::log_warning("1 drawing was missing from its list, and is listed again");
-    else if (relisted > 1)
-        engine::log_warning("{} drawings were missing from their list, and are listed again", relisted);
+    list_again(entries, files);
 
     if ((is_damaged || entries.size() > known) && may_write && !SaveToJSON(entries, filename))
         engine::log_error("The new list of drawings could not be written");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct InputEntry {
 /// A name of the form that the board gives its drawings, "D_MMddyyyy_HHmmss.png": only such files are
 /// listed, shown or deleted, so an index can never reach the settings or the index itself.
 bool is_drawing_name(std::string_view name);
+
+/// The number of the next new drawing: one above the counter "dno", which the caller raises to it once the
+/// drawing is saved. Nothing when the counter is at the largest number, since numbers never repeat.
+std::optional<int> next_drawing_number();
 
 /// The index as text: {"Items":[{"DrawingName":..,"DrawingNumber":..},..]}.
 struct JsonHelper {

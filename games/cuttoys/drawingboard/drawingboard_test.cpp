@@ -200,14 +200,48 @@ TEST_F(DrawingBoard, ASavedDrawingIsAPngThatSurvivesARestart) {
     EXPECT_EQ(board().textureDrawingAux->pixels(), *saved);
 }
 
-TEST_F(DrawingBoard, TheDrawingCounterHoldsAtTheLargestNumber) {
+TEST_F(DrawingBoard, TheCounterIsRaisedToTheListsHighestNumberSoNoNumberRepeats) {
+    save_new_drawing(0.3f);
+    save_new_drawing(0.5f);
+    // As if the app had been killed after the list was written and before the settings.
+    settings().set_int("dno", 1);
+    settings().save();
+    restart();
+    open();
+    EXPECT_EQ(settings().get_int("dno"), 2);
+    save_new_drawing(0.4f);
+    EXPECT_EQ(stored_index().back().DrawingNumber, 3);
+}
+
+TEST_F(DrawingBoard, WithNoHigherNumberLeftASaveIsRefusedAndNothingStoredChanges) {
     constexpr int most = std::numeric_limits<int>::max();
+    save_new_drawing(0.3f);
+    std::vector<InputEntry> listed = stored_index();
+    listed[0].DrawingNumber = most;
+    ASSERT_TRUE(write_file(file(board().filename), JsonHelper::ToJson(listed)));
+    // A drawing whose entry was never written, which no number is left for either.
+    ASSERT_TRUE(write_file(file("D_01012024_000000.png"), read_file(file(listed[0].DrawingName)).value()));
     settings().set_int("dno", most);
+    settings().save();
+    restart();
+    open();
+    const std::string last = settings().get_string("lastone");
+    const std::string index = read_file(file(board().filename)).value();
+    board().ClearCanvas();
     scribble();
-    board().SaveToFile();
-    ASSERT_EQ(drawing_files().size(), 1u);
-    EXPECT_THAT(stored_index(), ElementsAre(InputEntry(drawing_files()[0], most)));
+    play("tap Save\nwait 0.2");
+    EXPECT_EQ(last_toast(), "Drawing not saved!");
+    for (int save = 0; save < 2; ++save) {
+        board().SaveAsNew();
+        EXPECT_EQ(last_toast(), "Drawing not saved!") << save;
+    }
+    EXPECT_EQ(board().entries, listed);
+    EXPECT_EQ(drawing_files().size(), 2u) << "kept, though out of the list";
+    EXPECT_EQ(read_file(file(board().filename)), index);
     EXPECT_EQ(settings().get_int("dno"), most);
+    EXPECT_EQ(settings().get_string("lastone"), last);
+    EXPECT_TRUE(board().isnew);
+    EXPECT_TRUE(log.contains("no drawing number is left"));
 }
 
 TEST_F(DrawingBoard, ASecondSaveOfTheSameCanvasAsksWhetherToUpdate) {

@@ -55,15 +55,21 @@ void BoardDrawing::SaveToFile() {
 }
 
 void BoardDrawing::save_new(const char* saved_text) {
+    const std::optional<int> number = next_drawing_number();
+    if (!number) {
+        log_warning("The drawing is not saved: no drawing number is left above {}",
+                    settings().get_int("dno"));
+        show_toast(failed_save_text);
+        return;
+    }
     FILENAME = std::chrono::system_clock::now();
     const std::string name = free_drawing_name();
     if (!textureDrawingAux->SaveToFile(name)) {
         show_toast(failed_save_text);
         return;
     }
-    const int number = saturating_add(settings().get_int("dno"), 1);
-    settings().set_int("dno", number);
-    entries.emplace_back(name, number);
+    settings().set_int("dno", *number);
+    entries.emplace_back(name, *number);
     if (!FileHandler::SaveToJSON(entries, filename)) {
         // Without its entry the file would be lost to the panel, so the save is undone whole.
         entries.pop_back();
