@@ -2,6 +2,13 @@
 
 namespace engine {
 
+void Slider::on_attach() {
+    Control::on_attach();
+    // The handle stands out past the track at its ends and its sides, and all that shows of it is the
+    // slider's: the search for what a finger pressed reaches the track through it.
+    if (def_.handle) def_.handle->blocks_touches = true;
+}
+
 void Slider::set_value(float value) {
     value = std::max(def_.min, std::min(def_.whole_numbers ? std::nearbyint(value) : value, def_.max));
     const bool is_change = std::exchange(def_.value, value) != value;

@@ -36,6 +36,7 @@ public:
     void on_drag(const PointerEvent& event) override;
 
 private:
+    void on_attach() override;
     void on_create() override { show_value(); }
     void show_value();
 

@@ -97,6 +97,26 @@ TEST_F(UiTest, ASliderClampsAndFiresForCodeAndForFingers) {
     EXPECT_THAT(heard, testing::ElementsAre(10, 2.5f));
 }
 
+TEST_F(UiTest, TheWholeOfASlidersHandleTakesHoldOfItEvenPastTheEndsOfTheTrack) {
+    Object& track = add_rect(canvas, "track", {.size = {400, 20}});
+    Object& handle = add_rect(track, "handle", {.size = {80, 80}});
+    handle.add<Image>();
+    auto& slider = track.add<Slider>({.handle = handle.get<UiRect>()});
+    const Vec2 left_end = middle - Vec2{200, 0};
+    // Beyond the end and above the track, where only the handle is.
+    for (const Vec2 grip : {left_end - Vec2{30, 0}, left_end + Vec2{10, 30}, left_end - Vec2{25, -25}}) {
+        slider.set_value(0);
+        swipe(grip, grip + Vec2{200, 0});
+        EXPECT_GT(slider.value(), 0.3f) << grip.x << " " << grip.y;
+    }
+    slider.set_value(1);
+    const Vec2 right_end = middle + Vec2{200, 0};
+    swipe(right_end + Vec2{30, -30}, middle);
+    EXPECT_NEAR(slider.value(), 0.5f, 0.01f);
+    swipe(right_end + Vec2{50, 0}, middle);
+    EXPECT_NEAR(slider.value(), 0.5f, 0.01f) << "past the handle is not the slider's";
+}
+
 TEST_F(UiTest, AnInputFieldTakesTheKeyboardWhileSelected) {
     Object& box = add_rect(canvas, "field", {.size = {400, 100}});
     const auto& field = box.add<InputField>(box.add<Text>(""), box.add_child("prompt"));

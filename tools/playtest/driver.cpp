@@ -1,5 +1,6 @@
 #include "tools/playtest/driver.hpp"
 
+#include "engine/core/handed_work.hpp"
 #include "shell/menu_hub.hpp"
 #include "tools/playtest/recorder.hpp"
 
@@ -7,6 +8,8 @@ namespace playtest {
 namespace {
 
 constexpr int frames_in_a_tap = 3;
+/// Far longer than any work that a game hands to a thread of its own takes.
+constexpr float longest_handed_work = 30;
 
 bool answers_to(const Object& object, std::string_view name) {
     if (!name.ends_with(object.name)) return false;
@@ -35,6 +38,9 @@ Driver::Driver(const DriverDef& def)
 Driver::~Driver() = default;
 
 void Driver::run_frame() {
+    // On a phone the frames go by while a worker decodes, but simulated ones would outrun it.
+    if (!wait_for_handed_work(longest_handed_work))
+        log_error("Work handed to another thread is still not done after {} s", longest_handed_work);
     motion.feed_input();
     recorder_->record([this] { runtime_.run_frame(); });
 }

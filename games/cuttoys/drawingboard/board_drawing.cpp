@@ -23,7 +23,7 @@ Routine BoardDrawing::start_up() {
         std::make_unique<TextureDrawingAux>(static_cast<int>(size.x), static_cast<int>(size.y), 1);
     textureDrawingAux->Clear(eraseColor);
     imageCanvas->sprite = Sprite{textureDrawingAux->Texture()};
-    thumbnails_ = std::make_unique<Thumbnails>(textureDrawingAux->pixels().size(), thumbnail_side);
+    thumbnails_ = std::make_unique<Thumbnails>(largest_drawing, thumbnail_side);
     co_await next_frame();
     isnew = true;
     ClearCanvas();
@@ -118,7 +118,10 @@ void BoardDrawing::OnPointerUp(const PointerEvent& event) {
 }
 
 void BoardDrawing::on_frame() {
-    if (thumbnails_) show_made_thumbnails();
+    if (thumbnails_) {
+        if (DrawingsPanel->is_active()) fill_grid();
+        show_made_thumbnails();
+    }
     if (!drawPencil) {
         // A finger that rests on the paper makes no sound.
         if (++still_frames_ == still_frames_before_quiet) {

@@ -109,9 +109,12 @@ private:
     std::string free_drawing_name();
     bool is_listed(const std::string& name) const;
     void clear_grid();
+    /// Makes the grid's items for the rows in view, and removes those that have left it: a list may be
+    /// far longer than any screen.
+    void fill_grid();
     /// Puts the thumbnails that have been made since the last frame into the grid.
     void show_made_thumbnails();
-    /// Nothing for a missing file, or one that is no picture of the canvas's size or smaller.
+    /// Nothing for a missing file, or one that is no picture up to `largest_drawing`.
     std::optional<Bitmap> read_drawing(const std::string& path) const;
     void show_toast(const std::string& text);
 
@@ -119,6 +122,8 @@ private:
     std::map<int, Vec2> stroke_ends_;
     int still_frames_ = 0;
     std::unique_ptr<Thumbnails> thumbnails_;
+    /// The grid's items, by their place in the list.
+    std::map<int, Ref<Object>> grid_items_;
 };
 
 /// One colour button.

@@ -1,7 +1,8 @@
 #include "games/cuttoys/drawingboard/drawing_files.hpp"
 
 #include <algorithm>
-#include <set>
+#include <limits>
+#include <unordered_set>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/json.hpp"
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view drawing_prefix = "D_", drawing_suffix = ".png";
 /// The time stamp "MMddyyyy_HHmmss" between them.
 constexpr std::size_t date_digits = 8, time_digits = 6;
+/// Of the listed drawings that have no file, the log names this many and counts the rest.
+constexpr std::size_t missing_names_logged = 3;
 
 bool is_digits(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -29,6 +32,58 @@ std::optional<std::vector<InputEntry>> read_index(const engine::Path& path) {
     if (!text) return std::nullopt;
     if (text->empty() || *text == "{}") return std::vector<InputEntry>{};
     return JsonHelper::FromJson(*text);
+}
+
+/// "dno" only grows, so that numbers stay unique; but a kill between the writes of the list and of the
+/// settings leaves it behind the list.
+void catch_up_counter(const std::vector<InputEntry>& entries) {
+    const int counted = engine::settings().get_int("dno");
+    int highest = counted;
+    for (const InputEntry& entry : entries) highest = std::max(highest, entry.DrawingNumber);
+    if (highest == counted) return;
+    engine::log_info("The drawing counter was at {}, behind its list, and goes on from {}", counted, highest);
+    engine::settings().set_int("dno", highest);
+}
+
+/// Appends the drawing files that the list does not name, each with a new number.
+void list_again(std::vector<InputEntry>& entries, const std::vector<std::string>& files) {
+    std::unordered_set<std::string_view> names;
+    for (const InputEntry& entry : entries) names.insert(entry.DrawingName);
+    std::size_t relisted = 0, unnumbered = 0;
+    for (const std::string& name : files) {
+        if (names.contains(name)) continue;
+        const std::optional<int> number = next_drawing_number();
+        if (!number) {
+            ++unnumbered;
+            continue;
+        }
+        engine::settings().set_int("dno", *number);
+        entries.emplace_back(name, *number);
+        ++relisted;
+    }
+    if (relisted == 1)
+        engine::log_warning("1 drawing was missing from its list, and is listed again");
+    else if (relisted > 1)
+        engine::log_warning("{} drawings were missing from their list, and are listed again", relisted);
+    if (unnumbered > 0)
+        engine::log_warning("{} drawing files stay out of their list, as no drawing number is left",
+                            unnumbered);
+}
+
+/// In one line, however long the list.
+void log_missing(const std::vector<InputEntry>& entries, const std::vector<std::string>& files) {
+    const std::unordered_set<std::string_view> found(files.begin(), files.end());
+    std::size_t missing = 0;
+    std::string named;
+    for (const InputEntry& entry : entries) {
+        if (found.contains(entry.DrawingName)) continue;
+        if (++missing <= missing_names_logged) named += (missing > 1 ? ", " : "") + entry.DrawingName;
+    }
+    if (missing == 0) return;
+    const bool is_one = missing == 1;
+    engine::log_warning("{} {} of the list {} no file, and {} no picture: {}{}", missing,
+                        is_one ? "drawing" : "drawings", is_one ? "has" : "have", is_one ? "shows" : "show",
+                        named, missing > missing_names_logged ? ", ..." : "");
 }
 
 }  // namespace
@@ -71,6 +126,12 @@ std::optional<std::vector<InputEntry>> JsonHelper::FromJson(std::string_view jso
     return entries;
 }
 
+std::optional<int> next_drawing_number() {
+    const int counted = engine::settings().get_int("dno");
+    if (counted == std::numeric_limits<int>::max()) return std::nullopt;
+    return counted + 1;
+}
+
 engine::Path FileHandler::GetPath(const std::string& filename) {
     return engine::folders().data / filename;
 }
@@ -101,19 +162,11 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::string& filenam
     }
 
     std::vector<InputEntry> entries = std::move(*listed);
-    std::set<std::string> names;
-    for (const InputEntry& entry : entries) names.insert(entry.DrawingName);
+    catch_up_counter(entries);
     const std::size_t known = entries.size();
-    engine::Settings& stored = engine::settings();
-    for (std::string& name : find_drawing_files()) {
-        if (names.contains(name)) continue;
-        const int number = engine::saturating_add(stored.get_int("dno"), 1);
-        stored.set_int("dno", number);
-        entries.emplace_back(std::move(name), number);
-    }
-    if (entries.size() > known)
-        engine::log_warning("{} drawings were missing from their list, and are listed again",
-                            entries.size() - known);
+    const std::vector<std::string> files = find_drawing_files();
+    log_missing(entries, files);
+    list_again(entries, files);
 
     if ((is_damaged || entries.size() > known) && may_write && !SaveToJSON(entries, filename))
         engine::log_error("The new list of drawings could not be written");

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.hpp"
 #include "engine/storage/files.hpp"
 
 namespace games::drawingboard {
+
+/// The largest picture that is read as a drawing. A drawing is as large as the canvas of the screen that
+/// made it, which may be larger than this one's, but no phone's screen reaches this; a picture whose
+/// header claims more is refused before it is decoded, as it could take all memory.
+inline constexpr engine::IVec2 largest_drawing{4096};
 
 /// One saved drawing in the index.
 struct InputEntry {
@@ -25,6 +32,10 @@ inline constexpr std::string_view index_file_name = "drawings.json";
 /// A name of the form that the board gives its drawings, "D_MMddyyyy_HHmmss.png": only such files are
 /// listed, shown or deleted, so an index can never reach the settings or the index itself.
 bool is_drawing_name(std::string_view name);
+
+/// The number of the next new drawing: one above the counter "dno", which the caller raises to it once the
+/// drawing is saved. Nothing when the counter is at the largest number, since numbers never repeat.
+std::optional<int> next_drawing_number();
 
 /// The index as text: {"Items":[{"DrawingName":..,"DrawingNumber":..},..]}.
 struct JsonHelper {

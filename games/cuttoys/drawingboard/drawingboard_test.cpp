@@ -200,14 +200,48 @@ TEST_F(DrawingBoard, ASavedDrawingIsAPngThatSurvivesARestart) {
     EXPECT_EQ(board().textureDrawingAux->pixels(), *saved);
 }
 
-TEST_F(DrawingBoard, TheDrawingCounterHoldsAtTheLargestNumber) {
+TEST_F(DrawingBoard, TheCounterIsRaisedToTheListsHighestNumberSoNoNumberRepeats) {
+    save_new_drawing(0.3f);
+    save_new_drawing(0.5f);
+    // As if the app had been killed after the list was written and before the settings.
+    settings().set_int("dno", 1);
+    settings().save();
+    restart();
+    open();
+    EXPECT_EQ(settings().get_int("dno"), 2);
+    save_new_drawing(0.4f);
+    EXPECT_EQ(stored_index().back().DrawingNumber, 3);
+}
+
+TEST_F(DrawingBoard, WithNoHigherNumberLeftASaveIsRefusedAndNothingStoredChanges) {
     constexpr int most = std::numeric_limits<int>::max();
+    save_new_drawing(0.3f);
+    std::vector<InputEntry> listed = stored_index();
+    listed[0].DrawingNumber = most;
+    ASSERT_TRUE(write_file(file(board().filename), JsonHelper::ToJson(listed)));
+    // A drawing whose entry was never written, which no number is left for either.
+    ASSERT_TRUE(write_file(file("D_01012024_000000.png"), read_file(file(listed[0].DrawingName)).value()));
     settings().set_int("dno", most);
+    settings().save();
+    restart();
+    open();
+    const std::string last = settings().get_string("lastone");
+    const std::string index = read_file(file(board().filename)).value();
+    board().ClearCanvas();
     scribble();
-    board().SaveToFile();
-    ASSERT_EQ(drawing_files().size(), 1u);
-    EXPECT_THAT(stored_index(), ElementsAre(InputEntry(drawing_files()[0], most)));
+    play("tap Save\nwait 0.2");
+    EXPECT_EQ(last_toast(), "Drawing not saved!");
+    for (int save = 0; save < 2; ++save) {
+        board().SaveAsNew();
+        EXPECT_EQ(last_toast(), "Drawing not saved!") << save;
+    }
+    EXPECT_EQ(board().entries, listed);
+    EXPECT_EQ(drawing_files().size(), 2u) << "kept, though out of the list";
+    EXPECT_EQ(read_file(file(board().filename)), index);
     EXPECT_EQ(settings().get_int("dno"), most);
+    EXPECT_EQ(settings().get_string("lastone"), last);
+    EXPECT_TRUE(board().isnew);
+    EXPECT_TRUE(log.contains("no drawing number is left"));
 }
 
 TEST_F(DrawingBoard, ASecondSaveOfTheSameCanvasAsksWhetherToUpdate) {
@@ -325,9 +359,8 @@ TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOn
     const Path saved = file(stored_index()[0].DrawingName);
     const std::string png = read_file(saved).value();
     std::filesystem::remove(saved);
-    const IVec2 canvas = board().textureDrawingAux->pixels().size();
     std::vector<InputEntry> many{{"D_01012024_000000.png", 1}};
-    ASSERT_TRUE(write_file(file(many[0].DrawingName), Bitmap({canvas.x + 1, 8}, red).to_png()));
+    ASSERT_TRUE(write_file(file(many[0].DrawingName), Bitmap({largest_drawing.x + 1, 8}, red).to_png()));
     constexpr int copies = 30;
     for (int i = 1; i <= copies; ++i) {
         many.emplace_back(fmt::format("D_01012024_0000{:02}.png", i), i + 1);
@@ -349,12 +382,12 @@ TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOn
             shown.push_back(item->find("Picture")->get<Image>().sprite.texture);
         return shown;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::ranges::count(pictures(), nullptr) > 1 && std::chrono::steady_clock::now() < deadline)
-        app->run_frame();
+    EXPECT_EQ(std::ranges::count(pictures(), nullptr), static_cast<long>(pictures().size()));
+    // The driver's frames wait for the thumbnails asked for, as a player's slower ones would.
+    app->run_frame();
     const std::vector<TexturePtr> shown = pictures();
-    ASSERT_EQ(shown.size(), many.size());
-    EXPECT_EQ(shown[0], nullptr) << "a picture larger than the canvas is no drawing";
+    ASSERT_GE(shown.size(), 9u) << "the rows in view";
+    EXPECT_EQ(shown[0], nullptr) << "a picture larger than any screen is no drawing";
     for (std::size_t i = 1; i < shown.size(); ++i) {
         ASSERT_NE(shown[i], nullptr) << i;
         EXPECT_LE(std::max(shown[i]->size().x, shown[i]->size().y), 192) << i;
@@ -365,6 +398,108 @@ TEST_F(DrawingBoard, TheGalleryOpensAtOnceWithSmallPicturesAndRefusesOversizedOn
     EXPECT_EQ(board().EditoptionImage->sprite.texture, nullptr);
     board().Edit();
     EXPECT_EQ(board().textureDrawingAux->pixels(), before);
+}
+
+TEST_F(DrawingBoard, ALongListOpensAtOnceAndMakesItemsForTheRowsInViewAlone) {
+    constexpr int count = 30000;
+    save_new_drawing();
+    std::vector<InputEntry> listed;
+    for (int i = 0; i < count; ++i) listed.emplace_back(fmt::format("D_01012024_{:06}.png", i), i + 1);
+    listed[1] = stored_index().at(0);
+    ASSERT_TRUE(write_file(file(board().filename), JsonHelper::ToJson(listed)));
+    restart();
+    open();
+    const auto told = [&](std::string_view text) {
+        return std::ranges::count_if(
+            log.lines(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(told("no file"), 1);
+    EXPECT_EQ(told(fmt::format("{} drawings of the list have no file", count - 1)), 1);
+    EXPECT_EQ(told("D_01012024_000003.png, ..."), 1) << "the first few are named, and no more";
+    const std::size_t lines = log.lines().size();
+
+    const auto start = std::chrono::steady_clock::now();
+    board().OpenDrawingpanel();
+    app->run_frame();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(log.lines().size(), lines) << "a missing file is not told again";
+    const Object& view = *board().parentobj->parent();
+    // The rows that a view may cut into, and one more either side.
+    const int rows_in_view = static_cast<int>(std::ceil(view.get<UiRect>().size().y / 240)) + 1;
+    EXPECT_LE(board().parentobj->child_count(), 3 * (rows_in_view + 2));
+    for (Object* item : board().parentobj->children()) {
+        if (item->get<DrawingButton>().buttonno == 1) {
+            EXPECT_NE(item->find("Picture")->get<Image>().sprite.texture, nullptr)
+                << "the real drawing shows";
+        }
+    }
+
+    // Scrolled on, each picture in view answers for its own place in the list.
+    const Rect shown = Driver::screen_area_of(view);
+    for (int drag = 0; drag < 3; ++drag)
+        app->drag(
+            {shown.centre() - Vec2{0, shown.size().y / 3}, shown.centre() + Vec2{0, shown.size().y / 3}},
+            0.2f);
+    app->wait(3);
+    const Rect content = Driver::screen_area_of(*board().parentobj);
+    ASSERT_GT(content.max.y - shown.max.y, 3 * 240) << "it has scrolled some rows on";
+    int tapped = 0;
+    for (int row = 0; row < count / 3; ++row) {
+        const float y = content.max.y - (static_cast<float>(row) + 0.5f) * 240;
+        if (y > shown.max.y - 120 || y < shown.min.y + 120) continue;
+        for (int column = 0; column < 3; ++column) {
+            board().Imagenumbertoedit = -1;
+            app->tap(Vec2{content.min.x + (static_cast<float>(column) + 0.5f) * content.size().x / 3, y});
+            EXPECT_EQ(board().Imagenumbertoedit, row * 3 + column);
+            board().Close();
+            ++tapped;
+        }
+    }
+    EXPECT_GE(tapped, 9);
+    EXPECT_LE(board().parentobj->child_count(), 3 * (rows_in_view + 2)) << "those scrolled past are gone";
+}
+
+TEST_F(DrawingBoard, ADrawingFromATallerScreenIsShownWholeAndCentredOnEdit) {
+    restart({.size = {540, 1200}});
+    open();
+    app->drag({Driver::at(0.1f, 0.2f), Driver::at(0.9f, 0.8f)}, 0.3f);
+    app->drag({Driver::at(0.1f, 0.5f), Driver::at(0.9f, 0.5f)}, 0.3f);
+    board().SaveToFile();
+    const std::optional<Bitmap> saved =
+        Bitmap::from_png(read_file(file(stored_index().at(0).DrawingName)).value());
+    ASSERT_TRUE(saved);
+
+    restart();
+    open();
+    const Bitmap canvas = board().textureDrawingAux->pixels();
+    ASSERT_LT(canvas.height(), saved->height());
+    play("tap Gallery\nwait 0.3");
+    const TexturePtr thumbnail = app->get("Drawing(Clone)").find("Picture")->get<Image>().sprite.texture;
+    ASSERT_NE(thumbnail, nullptr) << "the thumbnail shows it";
+    board().GetEditnumber(0);
+    const TexturePtr preview = board().EditoptionImage->sprite.texture;
+    ASSERT_NE(preview, nullptr) << "the preview shows it";
+    for (const TexturePtr& picture : {thumbnail, preview}) {
+        // Whole: shrunk, so the proportions hold to within a pixel.
+        const Vec2 size = picture->size();
+        EXPECT_LT(size.y, saved->height());
+        EXPECT_NEAR(size.x, size.y * static_cast<float>(saved->width()) / static_cast<float>(saved->height()),
+                    1);
+    }
+
+    board().Edit();
+    const IVec2 corner = canvas.size() / 2 - saved->size() / 2;
+    const Bitmap& edited = board().textureDrawingAux->pixels();
+    int differing = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const IVec2 from = IVec2{x, y} - corner;
+            differing += saved->contains(from.x, from.y) ? edited.at(x, y) != saved->at(from.x, from.y)
+                                                         : edited.at(x, y) != canvas.at(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "centred, with integer halving, and cut at the edges";
+    EXPECT_LT(std::ranges::count(edited.pixels(), white), std::ranges::count(canvas.pixels(), white));
 }
 
 TEST_F(DrawingBoard, SharingHandsOnTheChosenFileAndLogsWhatTheShareSheetSaid) {
@@ -543,6 +678,7 @@ TEST_F(DrawingBoard, ADrawingWhoseEntryWasNeverWrittenIsListedAgain) {
     open();
     EXPECT_THAT(board().entries, ElementsAre(both[0], InputEntry(both[1].DrawingName, 3)));
     EXPECT_EQ(stored_index(), board().entries);
+    EXPECT_TRUE(log.contains("1 drawing was missing from its list, and is listed again"));
 }
 
 TEST_F(DrawingBoard, AFailedWriteIsNoSuccessAndLeavesNothingHalfSaved) {

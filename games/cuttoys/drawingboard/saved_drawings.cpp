@@ -1,4 +1,5 @@
 #include <ctime>
+#include <set>
 
 #include "engine/core/log.hpp"
 #include "games/cuttoys/drawingboard/board_drawing.hpp"
@@ -54,15 +55,21 @@ void BoardDrawing::SaveToFile() {
 }
 
 void BoardDrawing::save_new(const char* saved_text) {
+    const std::optional<int> number = next_drawing_number();
+    if (!number) {
+        log_warning("The drawing is not saved: no drawing number is left above {}",
+                    settings().get_int("dno"));
+        show_toast(failed_save_text);
+        return;
+    }
     FILENAME = std::chrono::system_clock::now();
     const std::string name = free_drawing_name();
     if (!textureDrawingAux->SaveToFile(name)) {
         show_toast(failed_save_text);
         return;
     }
-    const int number = saturating_add(settings().get_int("dno"), 1);
-    settings().set_int("dno", number);
-    entries.emplace_back(name, number);
+    settings().set_int("dno", *number);
+    entries.emplace_back(name, *number);
     if (!FileHandler::SaveToJSON(entries, filename)) {
         // Without its entry the file would be lost to the panel, so the save is undone whole.
         entries.pop_back();
@@ -110,8 +117,28 @@ void BoardDrawing::UpdateDrawingList() {
     const auto count = static_cast<int>(entries.size());
     const int rows = (count + grid_columns - 1) / grid_columns;
     if (count >= grid_growth_from) content.set_size({0, static_cast<float>(rows) * grid_row_height});
-    const float column_width = content.size().x / grid_columns;
-    for (int i = 0; i < count; ++i) {
+    fill_grid();
+    nodrawing->set_active(entries.empty());
+}
+
+void BoardDrawing::fill_grid() {
+    const auto count = static_cast<int>(entries.size());
+    const float scrolled = parentobj->local_position().y;
+    const float view_height = parentobj->parent()->get<UiRect>().size().y;
+    // A row either side as well, since the view scrolls after this frame's look.
+    const int first =
+        std::clamp(static_cast<int>(std::floor(scrolled / grid_row_height)) - 1, 0, count) * grid_columns;
+    const int end = std::clamp(
+        (static_cast<int>(std::ceil((scrolled + view_height) / grid_row_height)) + 1) * grid_columns, first,
+        count);
+    std::erase_if(grid_items_, [&](const auto& item) {
+        const bool is_out = item.first < first || item.first >= end;
+        if (is_out && item.second) destroy(*item.second);
+        return is_out;
+    });
+    const float column_width = parentobj->get<UiRect>().size().x / grid_columns;
+    for (int i = first; i < end; ++i) {
+        if (grid_items_.contains(i)) continue;
         Object& item = instantiate(imageprefab, &*parentobj);
         item.set_local_position({(static_cast<float>(i % grid_columns) - 1) * column_width,
                                  -(static_cast<float>(i / grid_columns) + 0.5f) * grid_row_height, 0});
@@ -119,18 +146,18 @@ void BoardDrawing::UpdateDrawingList() {
         item.find("Picture")->get<Image>().sprite = thumbnails_->find(name, FileHandler::GetPath(name));
         item.set_local_scale(1);
         item.get<DrawingButton>().buttonno = i;
+        grid_items_.emplace(i, item);
     }
-    nodrawing->set_active(entries.empty());
 }
 
 void BoardDrawing::show_made_thumbnails() {
     const std::vector<std::string> made = thumbnails_->take_made();
-    if (made.empty() || !DrawingsPanel->is_active()) return;
-    for (Object* item : parentobj->children()) {
-        const int number = item->get<DrawingButton>().buttonno;
-        if (number < 0 || number >= std::ssize(entries)) continue;
+    if (made.empty()) return;
+    const std::set<std::string_view> names(made.begin(), made.end());
+    for (const auto& [number, item] : grid_items_) {
+        if (number >= std::ssize(entries)) continue;
         const std::string& name = entries[static_cast<std::size_t>(number)].DrawingName;
-        if (std::ranges::find(made, name) != made.end())
+        if (item && names.contains(name))
             item->find("Picture")->get<Image>().sprite = thumbnails_->find(name, FileHandler::GetPath(name));
     }
 }
@@ -138,8 +165,7 @@ void BoardDrawing::show_made_thumbnails() {
 std::optional<Bitmap> BoardDrawing::read_drawing(const std::string& path) const {
     if (path.empty()) return std::nullopt;
     const std::optional<std::string> bytes = read_drawing_file(path);
-    // No drawing is larger than the canvas, and a picture that claims to be would take all memory.
-    return bytes ? Bitmap::from_png(*bytes, textureDrawingAux->pixels().size()) : std::nullopt;
+    return bytes ? Bitmap::from_png(*bytes, largest_drawing) : std::nullopt;
 }
 
 Sprite BoardDrawing::LoadSprite(const std::string& path) const {
@@ -158,6 +184,7 @@ void BoardDrawing::GetEditnumber(int a) {
 
 void BoardDrawing::clear_grid() {
     for (Object* item : parentobj->children()) destroy(*item);
+    grid_items_.clear();
 }
 
 void BoardDrawing::CloseDrawingpanel() {

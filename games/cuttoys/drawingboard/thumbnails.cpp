@@ -52,7 +52,8 @@ std::vector<std::string> Thumbnails::take_made() {
     for (Made& thumbnail : made) {
         const auto ticket = tickets_.find(thumbnail.name);
         if (ticket == tickets_.end() || ticket->second != thumbnail.ticket) continue;
-        if (!thumbnail.picture) log_warning("The drawing {} cannot be shown", thumbnail.name);
+        if (!thumbnail.picture && !thumbnail.is_missing)
+            log_warning("The drawing {} cannot be shown", thumbnail.name);
         kept_[thumbnail.name] =
             thumbnail.picture ? Sprite{std::make_shared<Texture>(std::move(*thumbnail.picture))} : Sprite{};
         names.push_back(std::move(thumbnail.name));
@@ -72,8 +73,11 @@ void Thumbnails::work(const std::stop_token& stop) {
         requests_.pop_front();
         lock.unlock();
         std::optional<Bitmap> picture = make(request.path);
+        std::error_code failure;
+        const bool is_missing =
+            !picture && !std::filesystem::exists(std::filesystem::symlink_status(request.path, failure));
         lock.lock();
-        made_.push_back({request.name, request.ticket, std::move(picture)});
+        made_.push_back({request.name, request.ticket, std::move(picture), is_missing});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/handed_work.hpp"
 #include "games/common/game.hpp"
 
 namespace games::drawingboard {
@@ -34,11 +35,15 @@ private:
         std::string name;
         Path path;
         int ticket;
+        /// Let go of once its thumbnail is in `made_`.
+        HandedWork work;
     };
     struct Made {
         std::string name;
         int ticket;
         std::optional<Bitmap> picture;
+        /// No picture, as there is no file: the board logs those when it reads its list.
+        bool is_missing = false;
     };
 
     void work(const std::stop_token& stop);
