@@ -1,4 +1,5 @@
 #include "games/tubesort/game_manager.hpp"
+#include "games/tubesort/glass.hpp"
 #include "games/tubesort/level_completion_panel.hpp"
 #include "games/tubesort/progress.hpp"
 #include "games/tubesort/readerjsons.hpp"
@@ -117,6 +118,23 @@ TEST_F(TubeSort, APouredGlassIsUprightByTheTimeItIsBackAtItsPlace) {
         EXPECT_LT(tilt, upright) << "frame " << frame << ", " << away << " from its place";
     }
     EXPECT_TRUE(came_home);
+}
+
+TEST_F(TubeSort, APouredGlassIsDrawnAtItsPlaceFromTheFrameItsTubeAnswersTapsAgain) {
+    open(first_level);
+    const Object& glass = *tube(0).object().find("Glass");
+    const Glass& drawn = glass.get<Glass>();
+    start_pour(0, 1);
+    ASSERT_TRUE(app->wait_until([&] { return tube(0).tap_target->is_enabled(); }, 5));
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {} after", frame));
+        EXPECT_LT(glm::distance(glass.position(), tube(0).position), 0.001f);
+        EXPECT_GT(glass.up().y, 0.99999f);
+        // And it holds what the tube holds, with nothing left running out of it.
+        EXPECT_EQ(drawn.spill, 0);
+        EXPECT_EQ(drawn.liquids.front().amount, 0);
+        app->run_frame();
+    }
 }
 
 TEST_F(TubeSort, TheStarsToastCoversNoControlOfTheLevelCompleteCardAtAnyShape) {
