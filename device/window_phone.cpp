@@ -36,7 +36,7 @@ Pulse pulse_of(Haptic pattern) {
 Vec2 from_window(Uint32 window_id, int x, int y) {
     IVec2 size{1, 1};
     SDL_GetWindowSize(SDL_GetWindowFromID(window_id), &size.x, &size.y);
-    return screen().from_display_fraction(Vec2{x, y} / Vec2(size));
+    return screen().from_display_fraction(glm::dvec2{x, y} / glm::dvec2(size));
 }
 
 void take_finger(const SDL_TouchFingerEvent& finger) {

@@ -28,10 +28,13 @@ public:
     IVec2 margin() const { return (display_ - pixels_) / 2; }
     float pixels_per_unit() const { return static_cast<float>(pixels_.x) / logical_width; }
 
-    /// From fractions of the display, counted from its top left.
-    Vec2 from_display_fraction(Vec2 fraction) const {
-        const Vec2 real = Vec2{fraction.x, 1 - fraction.y} * Vec2(display_) - Vec2(margin());
-        return real / Vec2(pixels_) * size();
+    /// From fractions of the display, counted from its top left. In double precision, so that the
+    /// fraction of a whole pixel lands exactly on that pixel, and a test against a line of the screen
+    /// sees the pixel that was touched.
+    Vec2 from_display_fraction(glm::dvec2 fraction) const {
+        const glm::dvec2 real =
+            glm::dvec2{fraction.x, 1 - fraction.y} * glm::dvec2(display_) - glm::dvec2(margin());
+        return Vec2(real * glm::dvec2(size()) / glm::dvec2(pixels_));
     }
 
     void resize(IVec2 display_pixels) {

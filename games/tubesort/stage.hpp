@@ -19,15 +19,14 @@ private:
     Sprite plank_ = load_sprite("tubesort/shelf").sliced({200, 1});
 };
 
-/// Centres the rows between the buttons above and below. On a screen too short for them at the
-/// camera's width, it shrinks the camera's picture until they fit.
+/// Centres the rows between the buttons above and below, at the width that the camera keeps in view.
 class Framing : public Behaviour {
 public:
     void frame(const TubeLayout& layout);
     void on_late_frame() override;
 
 private:
-    float width_ = 1, bottom_ = 0, top_ = 1;
+    float bottom_ = 0, top_ = 1;
 };
 
 }  // namespace games::tubesort

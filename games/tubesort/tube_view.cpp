@@ -32,6 +32,7 @@ void TubeView::on_start() {
 
 void TubeView::on_late_frame() {
     const Moment live = observe();
+    if (is_pouring_shown() && !live.is_pouring && !live.inflow) settle(live);
     const Moment shown = std::exchange(history_[oldest_], live);
     oldest_ = (oldest_ + 1) % lag_frames;
     age_ += game_time().delta();
@@ -42,6 +43,20 @@ void TubeView::on_late_frame() {
     move_glass(pose_);
     show_liquids(shown);
     show_shadow();
+}
+
+bool TubeView::is_pouring_shown() const {
+    return pose_.is_pouring || std::ranges::any_of(history_, [](const Moment& moment) {
+               return moment.is_pouring || moment.inflow;
+           });
+}
+
+void TubeView::settle(const Moment& live) {
+    history_.fill(live);
+    pose_ = live;
+    glass->spill = glass->inflow = 0;
+    mouth_ = Vec2(object().position()) + Vec2{0, Glass::mouth};
+    angle_ = live.angle;
 }
 
 TubeView::Moment TubeView::observe() const {

@@ -6,7 +6,8 @@
 namespace games::tubesort {
 
 /// Shows a tube. The rules move it in jumps; the glass glides after it, and the liquid follows a
-/// moment late, so that nothing flows before the glass has arrived.
+/// moment late, so that nothing flows before the glass has arrived. Once a pour is over the tube is
+/// back at its place and answers taps, so the glass is drawn there at once, with what it now holds.
 class TubeView : public Behaviour {
 public:
     Ref<ManagerTube> tube;
@@ -30,6 +31,10 @@ private:
     static constexpr std::size_t lag_frames = 10;
 
     Moment observe() const;
+    /// A pour, out or in, that the rules have finished is still on show.
+    bool is_pouring_shown() const;
+    /// Shows the tube as it is now, at its place.
+    void settle(const Moment& live);
     void move_glass(const Moment& pose);
     void show_liquids(const Moment& shown);
     void show_shadow();

@@ -1,4 +1,5 @@
 #include "games/tubesort/game_manager.hpp"
+#include "games/tubesort/glass.hpp"
 #include "games/tubesort/level_completion_panel.hpp"
 #include "games/tubesort/progress.hpp"
 #include "games/tubesort/readerjsons.hpp"
@@ -119,6 +120,23 @@ TEST_F(TubeSort, APouredGlassIsUprightByTheTimeItIsBackAtItsPlace) {
     EXPECT_TRUE(came_home);
 }
 
+TEST_F(TubeSort, APouredGlassIsDrawnAtItsPlaceFromTheFrameItsTubeAnswersTapsAgain) {
+    open(first_level);
+    const Object& glass = *tube(0).object().find("Glass");
+    const Glass& drawn = glass.get<Glass>();
+    start_pour(0, 1);
+    ASSERT_TRUE(app->wait_until([&] { return tube(0).tap_target->is_enabled(); }, 5));
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {} after", frame));
+        EXPECT_LT(glm::distance(glass.position(), tube(0).position), 0.001f);
+        EXPECT_GT(glass.up().y, 0.99999f);
+        // And it holds what the tube holds, with nothing left running out of it.
+        EXPECT_EQ(drawn.spill, 0);
+        EXPECT_EQ(drawn.liquids.front().amount, 0);
+        app->run_frame();
+    }
+}
+
 TEST_F(TubeSort, TheStarsToastCoversNoControlOfTheLevelCompleteCardAtAnyShape) {
     for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 864}, IVec2{540, 960}, IVec2{540, 1260}}) {
         SCOPED_TRACE(size.y);
@@ -138,18 +156,23 @@ TEST_F(TubeSort, TheStarsToastCoversNoControlOfTheLevelCompleteCardAtAnyShape) {
     }
 }
 
-TEST_F(TubeSort, TheAddedTubesToastCoversNoTubeAtAnyShape) {
-    // One row of tubes, two and three, on a short screen and on a common one.
-    for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 960}}) {
-        for (const int index : {first_level, covered_level, 100, 250}) {
-            SCOPED_TRACE(fmt::format("{} high, level {}", size.y, index));
+TEST_F(TubeSort, TheCameraShowsExactlyTheScenesWidthAtEveryShapeAndRowCount) {
+    // One row, two rows and three, on a short screen, a common one, a tall one and a large one.
+    for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 960}, IVec2{540, 1260}, IVec2{1440, 3200}}) {
+        for (const int index : {first_level, 5, largest_level, level_count - 1}) {
+            SCOPED_TRACE(fmt::format("{}x{}, level {}", size.x, size.y, index + 1));
             restart({.size = size});
             open(index);
-            play("tap AddTube\n wait 0.6");
-            const Rect toast = playtest::Driver::screen_area_of(app->get("SystemToast/Pill"));
+            const float scene_width = layout_for(static_cast<int>(game().tubesInGame.size()))->scene_width;
+            const float per_unit =
+                playtest::Driver::on_screen({1, 0, 0}).x - playtest::Driver::on_screen({0, 0, 0}).x;
+            EXPECT_NEAR(screen().width() / per_unit, scene_width, 0.001f);
+            // Every tube stands in the picture, across and upright.
             for (std::size_t n = 0; n < game().tubesInGame.size(); ++n) {
                 const Rect glass = playtest::Driver::screen_area_of(*tube(n).object().find("Glass"));
-                EXPECT_FALSE(toast.overlaps(glass)) << "tube " << n;
+                EXPECT_TRUE(glass.min.x >= 0 && glass.max.x <= screen().width() && glass.min.y >= 0 &&
+                            glass.max.y <= screen().height())
+                    << "tube " << n;
             }
         }
     }

@@ -61,7 +61,8 @@ public:
     std::string text(std::string_view name) const;
 
     /// From fractions of the screen, counted from its top left as in a screenshot.
-    static Vec2 at(float x, float y) { return Vec2{x, 1 - y} * screen().size(); }
+    /// In double precision, so that the fraction of a whole pixel names exactly that pixel.
+    static Vec2 at(double x, double y) { return Vec2(glm::dvec2{x, 1 - y} * glm::dvec2(screen().size())); }
     static Rect screen_area_of(const Object& object);
     /// Where the main camera shows a point of the world.
     static Vec2 on_screen(Vec3 world_point);

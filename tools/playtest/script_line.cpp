@@ -6,11 +6,20 @@
 
 namespace playtest {
 
-std::optional<float> to_number(std::string_view text) {
-    float value = 0;
+namespace {
+
+template <typename Number>
+std::optional<Number> parse(std::string_view text) {
+    Number value = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool is_number = failure == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
     return is_number ? std::optional{value} : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<float> to_number(std::string_view text) {
+    return parse<float>(text);
 }
 
 ScriptLine::ScriptLine(int line_number, std::string_view text) : number_in_script(line_number) {
@@ -29,8 +38,12 @@ std::string ScriptLine::word() {
 }
 
 float ScriptLine::number() {
+    return static_cast<float>(fraction());
+}
+
+double ScriptLine::fraction() {
     const std::string text = word();
-    const std::optional<float> value = to_number(text);
+    const std::optional<double> value = parse<double>(text);
     if (!value) throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
     return *value;
 }
@@ -57,8 +70,8 @@ Vec2 ScriptLine::point(const Driver& driver) {
     }
     const bool has_two_words = next_ + 1 < words_.size();
     if (!is_at_number() || !has_two_words) return Driver::centre_of(driver.get(word()));
-    const float x = number();
-    return Driver::at(x, number());
+    const double x = fraction();
+    return Driver::at(x, fraction());
 }
 
 float ScriptLine::last_number() {

@@ -16,6 +16,8 @@ public:
     bool is_at_number() const;
     std::string word();
     float number();
+    /// A number read in double precision, as a fraction of the screen needs to name a whole pixel.
+    double fraction();
     int whole_number();
     /// All the words that are left, joined by spaces.
     std::string rest();

@@ -68,6 +68,30 @@ TEST_F(ConveyorTest, AVideoPaysForItsOwnKindAfterANewBlockCameIn) {
     play("await setting meshslice4 1\nexpect shown cake(Clone)");
 }
 
+TEST_F(ConveyorTest, ASwipeIsMeasuredInPixelsOfTheDisplayWhateverItsSize) {
+    struct Case {
+        IVec2 size;
+        /// Beyond the least swipe.
+        float pixels_beyond;
+        int swipes;
+    };
+    // The logical screen is 1080 wide: on a display half as wide a display pixel is two of its units.
+    for (const Case& each : {Case{{540, 960}, -1, 0}, Case{{540, 960}, 1, 1}, Case{{1440, 2560}, 1, 1}}) {
+        SCOPED_TRACE(fmt::format("{} pixels beyond on {}x{}", each.pixels_beyond, each.size.x, each.size.y));
+        restart({.size = each.size});
+        play("open 19\nwait 1");
+        int swipes = 0;
+        SwipeDetector::OnSwipe.subscribe(*SwipeDetector::instance, [&swipes](const SwipeData& data) {
+            swipes += data.Direction == SwipeDirection::Down;
+        });
+        // One move, and the lift where it ended.
+        const float pixels = SwipeDetector::instance->minDistanceForSwipe + each.pixels_beyond;
+        const Vec2 from = app->at(0.8f, 0.5f);
+        app->drag({from, from - Vec2{0, pixels / screen().pixels_per_unit()}}, frame_seconds);
+        EXPECT_EQ(swipes, each.swipes);
+    }
+}
+
 TEST_F(ConveyorTest, TheSwipeHandlerLeavesWithTheGame) {
     play("back\nwait 1");
     EXPECT_FALSE(SwipeDetector::OnSwipe.has_handlers());

@@ -7,6 +7,12 @@ namespace {
 
 constexpr float return_rate = 3;
 
+/// The display's own pixels, which the swipe's length counts: the logical screen is 1080 wide on every
+/// display.
+Vec2 on_display(const Touch& touch) {
+    return touch.position * screen().pixels_per_unit();
+}
+
 }  // namespace
 
 void SwipeDetector::on_create() {
@@ -26,16 +32,16 @@ void SwipeDetector::knifeidlepos() {
 void SwipeDetector::on_frame() {
     for (const Touch& touch : input().touches()) {
         if (touch.phase == TouchPhase::Began) {
-            fingerUpPosition = fingerDownPosition = touch.position;
+            fingerUpPosition = fingerDownPosition = on_display(touch);
             istouched = true;
         } else if (touch.phase == TouchPhase::Moved && !detectSwipeOnlyAfterRelease) {
-            fingerDownPosition = touch.position;
+            fingerDownPosition = on_display(touch);
             DetectSwipe();
             if (swipedirectionint == down && GameManagercut::instance->touch)
                 slider->set_value(slider->value() - game_time().delta());
             istouched = true;
         } else if (touch.is_over()) {
-            fingerDownPosition = touch.position;
+            fingerDownPosition = on_display(touch);
             DetectSwipe();
             istouched = false;
         }

@@ -24,7 +24,7 @@ public:
     Ref<Slider> slider;
     Ref<Object> knife, knifeIdletransform;
     bool detectSwipeOnlyAfterRelease = false;
-    /// In pixels, on either axis.
+    /// In pixels of the display, on either axis.
     float minDistanceForSwipe = 20;
     bool istouched = false;
 
@@ -48,7 +48,7 @@ private:
     float VerticalMovementDistance() const { return std::abs(fingerDownPosition.y - fingerUpPosition.y); }
     float HorizontalMovementDistance() const { return std::abs(fingerDownPosition.x - fingerUpPosition.x); }
 
-    /// The latest touch sample, and where the present measurement began.
+    /// In pixels of the display: the latest touch sample, and where the present measurement began.
     Vec2 fingerDownPosition{}, fingerUpPosition{};
     Swiped swipedirectionint = sideways;
 };

@@ -262,6 +262,24 @@ TEST_F(BubbleShooter, TheBottomBandNeitherAimsNorFires) {
     EXPECT_FLOAT_EQ(field().shooting_angle(), 90);
 }
 
+TEST_F(BubbleShooter, TheRowOnTheBandsTopEdgeIsInTheBandAtEveryShape) {
+    struct Case {
+        IVec2 size;
+        int row_from_top;
+        bool fires;
+    };
+    // A fifth of the width: on 1080 x 1920 the band's top edge is row 1704, 216 pixels above the bottom.
+    for (const Case& each : {Case{{1080, 1920}, 1704, false}, Case{{1080, 1920}, 1703, true},
+                             Case{{540, 960}, 852, false}, Case{{540, 960}, 851, true}}) {
+        SCOPED_TRACE(fmt::format("row {} of {}", each.row_from_top, each.size.y));
+        restart({.size = each.size});
+        app->open(game_number);
+        app->wait(0.5f);
+        play(fmt::format("tap 0.93 {}", each.row_from_top / static_cast<double>(each.size.y)));
+        EXPECT_EQ(app->wait_until([] { return field().is_fired(); }, 0.3f), each.fires);
+    }
+}
+
 TEST_F(BubbleShooter, AFingerOnTheLaunchersLevelFiresAtEveryShape) {
     std::map<std::string, float> shares;
     for (const IVec2 size : {IVec2{540, 720}, IVec2{540, 960}, IVec2{540, 1260}}) {

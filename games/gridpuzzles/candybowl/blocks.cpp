@@ -13,6 +13,11 @@ Vec3 world_step(Direction direction) {
     return {static_cast<float>(step.x), static_cast<float>(step.y), 0};
 }
 
+/// The display's own pixels, which the threshold counts: the logical screen is 1080 wide on every display.
+Vec2 on_display(const Touch& touch) {
+    return touch.position * screen().pixels_per_unit();
+}
+
 IVec2 cell_at(Vec3 point) {
     return {static_cast<int>(std::lround(point.x * 2)), static_cast<int>(std::lround(point.y * 2))};
 }
@@ -46,14 +51,14 @@ void SlidingBlock::read_touch(const Touch& touch) {
                 active = true;
                 selected.raise();
             }
-            fingerUp = fingerDown = touch.position;
+            fingerUp = fingerDown = on_display(touch);
             break;
         }
         case TouchPhase::Moved:
-            if (!detectSwipeOnlyAfterRelease) fingerDown = touch.position;
+            if (!detectSwipeOnlyAfterRelease) fingerDown = on_display(touch);
             break;
         case TouchPhase::Ended:
-            fingerDown = touch.position;
+            fingerDown = on_display(touch);
             checkSwipe();
             if (!shape().keeps_selection) active = false;
             break;

@@ -27,10 +27,10 @@ public:
     bool moving = false;
     /// A touch began on it and the selection has not ended yet.
     bool active = false;
-    /// Screen pixels: the touch's latest point, and where it began.
+    /// Pixels of the display, from its bottom left: the touch's latest point, and where it began.
     Vec2 fingerDown{}, fingerUp{};
     bool detectSwipeOnlyAfterRelease = false;
-    /// In screen pixels.
+    /// In pixels of the display, not units of the logical screen.
     float SWIPE_THRESHOLD = 20;
     /// The spacing of the block's cells, for the probes.
     float xOffset = 1;

@@ -209,6 +209,30 @@ TEST_F(CandyBowl, ShortAndDiagonalSwipesMoveNothing) {
     }
 }
 
+TEST_F(CandyBowl, ASwipeMustPassTwentyPixelsOfTheDisplayWhateverItsSize) {
+    struct Case {
+        IVec2 size;
+        float pixels;
+        bool moves;
+    };
+    // The logical screen is 1080 wide: on a display half as wide a display pixel is two of its units.
+    for (const Case& each :
+         {Case{{540, 960}, 20, false}, Case{{540, 960}, 21, true}, Case{{512, 910}, 10, false},
+          Case{{1080, 1920}, 20, false}, Case{{1440, 2560}, 21, true}}) {
+        SCOPED_TRACE(fmt::format("{} pixels on {}x{}", each.pixels, each.size.x, each.size.y));
+        restart({.size = each.size});
+        app->open(game_number);
+        play("wait 0.4");  // the level that the demo plays, where block B may go down
+        const Vec3 start = at('B');
+        // From a whole display pixel, as a finger on the display reports it.
+        const float per_unit = screen().pixels_per_unit();
+        const Vec2 from = glm::round(Vec2(main_camera().world_to_screen(start)) * per_unit) / per_unit;
+        app->drag({from, from - Vec2{0, each.pixels / per_unit}}, swipe_seconds);
+        play("wait 0.8");
+        EXPECT_EQ(at('B') != start, each.moves);
+    }
+}
+
 TEST_F(CandyBowl, ASwipeOnAMovingBlockIsIgnoredAndMovesEndOnTheGrid) {
     show(0);
     const Vec3 start = at('A');

@@ -261,9 +261,11 @@ void add_candy(Object& level, Vec3 at, const CandyLooks& looks) {
     add_look("Bonbon", looks.wrapped, looks.gloss);
 }
 
-/// Points a finger can swipe to from the pivot, one each way; they travel with the block.
+/// Points a finger can swipe to from the pivot, one each way; they travel with the block. Two cells
+/// away, since a swipe is counted in pixels of the display: on a display a few hundred pixels wide one
+/// cell may be too short a swipe.
 void add_swipe_marks(Object& block) {
-    constexpr float reach = 0.9f;
+    constexpr float reach = 2;
     constexpr std::array<std::pair<const char*, Direction>, 4> marks{{{"SwipeUp", Direction::Up},
                                                                       {"SwipeDown", Direction::Down},
                                                                       {"SwipeLeft", Direction::Left},
