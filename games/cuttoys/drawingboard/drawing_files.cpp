@@ -16,22 +16,69 @@ namespace fs = std::filesystem;
 constexpr std::string_view drawing_prefix = "D_", drawing_suffix = ".png";
 /// The time stamp "MMddyyyy_HHmmss" between them.
 constexpr std::size_t date_digits = 8, time_digits = 6;
-/// Of the listed drawings that have no file, the log names this many and counts the rest.
-constexpr std::size_t missing_names_logged = 3;
+/// Of the entries that a line of the log tells of, it names this many and counts the rest.
+constexpr std::size_t names_logged = 3;
 
 bool is_digits(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// The first few of `names`, and "..." for the rest.
+std::string first_names(const std::vector<std::string_view>& names) {
+    std::string named;
+    for (std::size_t i = 0; i < std::min(names.size(), names_logged); ++i)
+        named += (i > 0 ? ", " : "") + std::string(names[i]);
+    return names.size() > names_logged ? named + ", ..." : named;
+}
+
+/// The entries of an index, without those that name no drawing of the board's.
+struct ReadEntries {
+    std::vector<InputEntry> entries;
+    std::vector<std::string> left_out;
+};
+
+std::optional<ReadEntries> parse_index(std::string_view json) {
+    const std::optional<engine::Json> parsed = engine::parse_json(json);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const auto items = parsed->find("Items");
+    if (items == parsed->end() || !items->is_array()) return std::nullopt;
+    ReadEntries read;
+    for (const engine::Json& item : *items) {
+        if (!item.is_object()) return std::nullopt;
+        const auto name = item.find("DrawingName");
+        const auto number = item.find("DrawingNumber");
+        if (name == item.end() || !name->is_string()) return std::nullopt;
+        std::string file = name->get<std::string>();
+        if (!is_drawing_name(file)) {
+            read.left_out.push_back(std::move(file));
+            continue;
+        }
+        read.entries.emplace_back(
+            std::move(file), number != item.end() && number->is_number_integer() ? number->get<int>() : 0);
+    }
+    if (!read.left_out.empty()) {
+        const std::vector<std::string_view> names(read.left_out.begin(), read.left_out.end());
+        engine::log_warning("{} of the list of drawings name{} no drawing, and {} left out: {}",
+                            names.size() == 1 ? "1 entry" : fmt::format("{} entries", names.size()),
+                            names.size() == 1 ? "s" : "", names.size() == 1 ? "is" : "are",
+                            first_names(names));
+    }
+    return read;
+}
+
 /// The entries of the index at `path`; none for a missing file, an empty one or "{}", and nothing at
-/// all when there is something else there.
+/// all when there is something else there. What is left out of it is kept in a copy beside it, since
+/// the next save writes the list without it.
 std::optional<std::vector<InputEntry>> read_index(const engine::Path& path) {
     std::error_code failure;
     if (!fs::exists(fs::symlink_status(path, failure))) return std::vector<InputEntry>{};
     const std::optional<std::string> text = engine::read_file(path);
     if (!text) return std::nullopt;
     if (text->empty() || *text == "{}") return std::vector<InputEntry>{};
-    return JsonHelper::FromJson(*text);
+    std::optional<ReadEntries> read = parse_index(*text);
+    if (!read) return std::nullopt;
+    if (!read->left_out.empty()) engine::keep_copy_aside(path, *text);
+    return std::move(read->entries);
 }
 
 /// "dno" only grows, so that numbers stay unique; but a kill between the writes of the list and of the
@@ -73,17 +120,14 @@ void list_again(std::vector<InputEntry>& entries, const std::vector<std::string>
 /// In one line, however long the list.
 void log_missing(const std::vector<InputEntry>& entries, const std::vector<std::string>& files) {
     const std::unordered_set<std::string_view> found(files.begin(), files.end());
-    std::size_t missing = 0;
-    std::string named;
-    for (const InputEntry& entry : entries) {
-        if (found.contains(entry.DrawingName)) continue;
-        if (++missing <= missing_names_logged) named += (missing > 1 ? ", " : "") + entry.DrawingName;
-    }
-    if (missing == 0) return;
-    const bool is_one = missing == 1;
-    engine::log_warning("{} {} of the list {} no file, and {} no picture: {}{}", missing,
+    std::vector<std::string_view> missing;
+    for (const InputEntry& entry : entries)
+        if (!found.contains(entry.DrawingName)) missing.push_back(entry.DrawingName);
+    if (missing.empty()) return;
+    const bool is_one = missing.size() == 1;
+    engine::log_warning("{} {} of the list {} no file, and {} no picture: {}", missing.size(),
                         is_one ? "drawing" : "drawings", is_one ? "has" : "have", is_one ? "shows" : "show",
-                        named, missing > missing_names_logged ? ", ..." : "");
+                        first_names(missing));
 }
 
 }  // namespace
@@ -104,26 +148,9 @@ std::string JsonHelper::ToJson(const std::vector<InputEntry>& entries) {
 }
 
 std::optional<std::vector<InputEntry>> JsonHelper::FromJson(std::string_view json) {
-    const std::optional<engine::Json> parsed = engine::parse_json(json);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
-    const auto items = parsed->find("Items");
-    if (items == parsed->end() || !items->is_array()) return std::nullopt;
-    std::vector<InputEntry> entries;
-    for (const engine::Json& item : *items) {
-        if (!item.is_object()) return std::nullopt;
-        const auto name = item.find("DrawingName");
-        const auto number = item.find("DrawingNumber");
-        if (name == item.end() || !name->is_string()) return std::nullopt;
-        const std::string file = name->get<std::string>();
-        if (!is_drawing_name(file)) {
-            engine::log_warning("An entry of the list of drawings names no drawing, and is left out: {}",
-                                file);
-            continue;
-        }
-        entries.emplace_back(file,
-                             number != item.end() && number->is_number_integer() ? number->get<int>() : 0);
-    }
-    return entries;
+    std::optional<ReadEntries> read = parse_index(json);
+    if (!read) return std::nullopt;
+    return std::move(read->entries);
 }
 
 std::optional<int> next_drawing_number() {

@@ -566,6 +566,31 @@ TEST_F(DrawingBoard, AnIndexNamesOnlyFilesOfTheDrawingsOwnForm) {
     EXPECT_EQ(JsonHelper::ToJson({}), R"({"Items":[]})");
 }
 
+TEST_F(DrawingBoard, EntriesLeftOutOfTheIndexAreKeptInACopyAndToldInOneLine) {
+    std::string text = R"({"Items":[{"DrawingName":"D_01022024_030405.png","DrawingNumber":1})";
+    constexpr int strangers = 20'000;
+    for (int i = 0; i < strangers; ++i)
+        text += fmt::format(R"(,{{"DrawingName":"note{}.txt","DrawingNumber":2}})", i);
+    text += "]}";
+    ASSERT_TRUE(write_file(file(board().filename), text));
+    restart();
+    open();
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines(),
+                              [](const std::string& line) { return line.find("note") != std::string::npos; }),
+        1);
+    EXPECT_TRUE(
+        log.contains("20000 entries of the list of drawings name no drawing, and are left out: "
+                     "note0.txt, note1.txt, note2.txt, ..."));
+
+    save_new_drawing();
+    EXPECT_EQ(stored_index().size(), 2u);
+    EXPECT_EQ(read_file(file(board().filename + ".damaged")), text) << "what the save wrote over is kept";
+    restart();
+    open();
+    EXPECT_FALSE(std::filesystem::exists(file(board().filename + ".damaged2")));
+}
+
 TEST_F(DrawingBoard, DeleteNeverRemovesAFileThatIsNoDrawing) {
     save_new_drawing();
     const InputEntry drawing = stored_index().at(0);
